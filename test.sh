@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the portable core natively with
+# sanitizers, then everything under Wine, once on each virtual display layout.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+cd "$root"
+
+"$root/scripts/setup.sh"
+source "$root/scripts/build.sh"
+source "$root/scripts/display.sh"
+
+build_native
+build_windows
+"$root/scripts/wine-prefix.sh" "$build_dir/win"
+source "$root/scripts/wine-env.sh" "$build_dir/win"
+source "$root/scripts/wine-session.sh"
+
+cleanup() {
+  wine_session_stop
+  display_stop
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+passed=0
+failed=0
+# Runs one CTest selection and adds its counts to the totals.
+run_ctest() { # NAME CTEST-ARGS...
+  local name=$1 log
+  shift
+  log=$(mktemp)
+  echo "== $name"
+  ctest --output-on-failure --no-tests=ignore -j2 "$@" 2>&1 | tee "$log" || true
+  local summary
+  summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n1 || true)
+  if [ -n "$summary" ]; then
+    local total fail
+    fail=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$summary")
+    total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$summary")
+    passed=$((passed + total - fail))
+    failed=$((failed + fail))
+  elif ! grep -q 'No tests were found' "$log"; then
+    echo "test.sh: $name did not report a result" >&2
+    failed=$((failed + 1))
+  fi
+  rm -f "$log"
+}
+
+run_ctest "native (sanitizers)" --test-dir "$build_dir/native"
+
+# Each layout gets its own X server and wineserver: Wine reads the monitors when its
+# desktop starts. Tests that need no particular layout run on the single monitor.
+for layout in single left above above-shifted three; do
+  display_start "$layout" "$build_dir/display"
+  wine_session_start
+  if [ "$layout" = single ]; then
+    run_ctest "Wine, display $layout" --test-dir "$build_dir/win" -L "^(wine|display-single)\$"
+  else
+    run_ctest "Wine, display $layout" --test-dir "$build_dir/win" -L "^display-$layout\$"
+  fi
+  wine_session_stop
+  display_stop
+done
+
+echo
+echo "all: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
