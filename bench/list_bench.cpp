@@ -11,9 +11,9 @@
 
 #include "core/image_list.h"
 #include "core/sort_state.h"
-#include "win/my_file_strings.h"
-#include "win/natural_compare.h"
-#include "win/path_compare.h"
+#include "win/files/my_file_strings.h"
+#include "win/text/natural_compare.h"
+#include "win/text/path_compare.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/my_wstrings.h"
-#include "win/text_file.h"
+#include "win/text/text_file.h"
 
 namespace {
 

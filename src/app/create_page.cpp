@@ -4,7 +4,7 @@
 
 #include "app/version_dialog.h"
 #include "ui/preview.h"
-#include "win/monitors.h"
+#include "win/desktop/monitors.h"
 
 namespace tessera::app {
 namespace {

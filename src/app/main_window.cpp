@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "app/program.h"
-#include "win/dpi.h"
-#include "win/ini_bounds.h"
-#include "win/keys.h"
-#include "win/monitors.h"
-#include "win/prompts.h"
+#include "win/desktop/dpi.h"
+#include "win/desktop/ini_bounds.h"
+#include "win/system/keys.h"
+#include "win/desktop/monitors.h"
+#include "win/system/prompts.h"
 
 namespace tessera::app {
 namespace {

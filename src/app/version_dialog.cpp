@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "core/file_names.h"
-#include "win/dpi.h"
-#include "win/monitors.h"
-#include "win/program_identity.h"
-#include "win/prompts.h"
+#include "win/desktop/dpi.h"
+#include "win/desktop/monitors.h"
+#include "win/system/program_identity.h"
+#include "win/system/prompts.h"
 
 namespace tessera::app {
 namespace {

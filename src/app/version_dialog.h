@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/window.h"
-#include "win/handles.h"
+#include "win/system/handles.h"
 
 namespace tessera::app {
 

@@ -6,10 +6,10 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "ui/window.h"
-#include "win/gdiplus_session.h"
-#include "win/monitors.h"
-#include "win/natural_compare.h"
-#include "win/text_file.h"
+#include "win/imaging/gdiplus_session.h"
+#include "win/desktop/monitors.h"
+#include "win/text/natural_compare.h"
+#include "win/text/text_file.h"
 
 namespace {
 

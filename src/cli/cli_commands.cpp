@@ -7,14 +7,14 @@
 #include "cli/console_output.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
-#include "win/bitmap.h"
-#include "win/image_files.h"
-#include "win/monitors.h"
-#include "win/program_identity.h"
-#include "win/system_wallpaper.h"
-#include "win/tile_anchor.h"
-#include "win/wallpaper_compose.h"
-#include "win/windows_version.h"
+#include "win/imaging/bitmap.h"
+#include "win/imaging/image_files.h"
+#include "win/desktop/monitors.h"
+#include "win/system/program_identity.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/desktop/tile_anchor.h"
+#include "win/desktop/wallpaper_compose.h"
+#include "win/system/windows_version.h"
 
 namespace tessera::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
 #include "cli/console_output.h"
-#include "win/registry.h"
+#include "win/desktop/registry.h"
 
 namespace tessera::cli {
 namespace {

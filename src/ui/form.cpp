@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "win/dpi.h"
+#include "win/desktop/dpi.h"
 
 namespace tessera::ui {
 

@@ -15,7 +15,7 @@
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 #include "ui/window.h"
-#include "win/handles.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 

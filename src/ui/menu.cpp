@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/component_names.h"
-#include "win/handles.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/panel.h"
 
-#include "win/bitmap.h"
-#include "win/handles.h"
+#include "win/imaging/bitmap.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 

@@ -3,8 +3,8 @@
 #include <windowsx.h>
 
 #include "core/screen.h"
-#include "win/keys.h"
-#include "win/monitors.h"
+#include "win/system/keys.h"
+#include "win/desktop/monitors.h"
 
 namespace tessera::ui {
 namespace {

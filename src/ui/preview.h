@@ -12,7 +12,7 @@
 #include "ui/action.h"
 #include "ui/panel.h"
 #include "ui/window.h"
-#include "win/bitmap.h"
+#include "win/imaging/bitmap.h"
 
 namespace tessera::ui {
 

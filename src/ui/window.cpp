@@ -1,7 +1,7 @@
 #include "ui/window.h"
 
-#include "win/dpi.h"
-#include "win/prompts.h"
+#include "win/desktop/dpi.h"
+#include "win/system/prompts.h"
 
 namespace tessera::ui {
 namespace {

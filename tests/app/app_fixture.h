@@ -9,29 +9,15 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "win/dialog_seam.h"
-#include "win/keys.h"
-#include "win/prompts.h"
+#include "support/windows_helpers.h"
+#include "win/dialogs/dialog_seam.h"
+#include "win/system/keys.h"
+#include "win/system/prompts.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_key_state.h"
+#include "support/scripted_prompter.h"
 
 namespace tessera::testing {
-
-// A folder of its own under the temporary folder, removed with its files afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::wstring& Path() const { return path_; }
-    std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
-
-private:
-    std::wstring path_;
-};
-
-std::string ReadFileBytes(const std::wstring& path);
-void WriteFileBytes(const std::wstring& path, const std::string& bytes);
-// Handles the messages waiting in this thread's queue.
-void PumpMessages();
-Rect WindowRect(HWND window);
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -43,9 +29,9 @@ protected:
 
     TempFolder folder_;
     std::wstring settings_;
-    win::ScriptedPrompter prompter_;
-    win::ScriptedKeyState keys_;
-    win::ScriptedDialogs dialogs_;
+    ScriptedPrompter prompter_;
+    ScriptedKeyState keys_;
+    ScriptedDialogs dialogs_;
     std::unique_ptr<win::ScopedPrompter> scopedPrompter_;
     std::unique_ptr<win::ScopedKeyState> scopedKeys_;
     std::unique_ptr<win::ScopedDialogRunner> scopedDialogs_;

@@ -9,8 +9,8 @@
 #include "app/app_fixture.h"
 #include "core/ini_file.h"
 #include "ui/menu.h"
-#include "win/monitors.h"
-#include "win/program_identity.h"
+#include "win/desktop/monitors.h"
+#include "win/system/program_identity.h"
 
 namespace tessera::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/app_fixture.h"
 #include "core/file_names.h"
-#include "win/program_identity.h"
+#include "win/system/program_identity.h"
 
 namespace tessera::testing {
 namespace {

@@ -11,13 +11,13 @@
 
 #include "core/compose.h"
 #include "support/layouts.h"
-#include "win/bitmap.h"
-#include "win/desktop_settings_guard.h"
-#include "win/image_files.h"
-#include "win/monitors.h"
-#include "win/system_wallpaper.h"
-#include "win/tile_anchor.h"
-#include "win/wallpaper_compose.h"
+#include "win/imaging/bitmap.h"
+#include "support/desktop_settings_guard.h"
+#include "win/imaging/image_files.h"
+#include "win/desktop/monitors.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/desktop/tile_anchor.h"
+#include "win/desktop/wallpaper_compose.h"
 
 namespace tessera {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/app_fixture.h"
 #include "support/layouts.h"
-#include "win/bitmap.h"
-#include "win/image_files.h"
+#include "win/imaging/bitmap.h"
+#include "win/imaging/image_files.h"
 
 namespace tessera::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/monitors.h"
+#include "win/desktop/monitors.h"
 
 #include <windows.h>
 

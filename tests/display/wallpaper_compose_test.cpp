@@ -1,7 +1,7 @@
 // Composition on the monitors Wine reports for the current virtual display layout: where
 // a synthetic picture's quadrants, the background and the outside colour land in the
 // composed image, and where each monitor's part lands in the wallpaper file image.
-#include "win/wallpaper_compose.h"
+#include "win/desktop/wallpaper_compose.h"
 
 #include <windows.h>
 
@@ -13,8 +13,8 @@
 
 #include "core/compose.h"
 #include "support/layouts.h"
-#include "win/bitmap.h"
-#include "win/monitors.h"
+#include "win/imaging/bitmap.h"
+#include "win/desktop/monitors.h"
 
 namespace tessera {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/atomic_file.h"
+#include "win/files/atomic_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "win/bitmap_operations.h"
+#include "win/imaging/bitmap_operations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "win/clipboard.h"
+#include "win/imaging/clipboard.h"
 
 namespace tessera::win {
 namespace {

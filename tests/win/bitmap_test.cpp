@@ -1,4 +1,4 @@
-#include "win/bitmap.h"
+#include "win/imaging/bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,14 @@
-#include "win/clipboard.h"
+#include "win/imaging/clipboard.h"
 
 #include <gtest/gtest.h>
 
-#include "win/prompts.h"
+#include "win/system/prompts.h"
+#include "support/scripted_prompter.h"
 
 namespace tessera::win {
 namespace {
+
+using testing::ScriptedPrompter;
 
 TEST(ClipboardTest, CopiesABitmapAsCfBitmapWithoutAMessage) {
     ScriptedPrompter prompter;

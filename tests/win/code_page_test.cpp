@@ -1,4 +1,4 @@
-#include "win/code_page.h"
+#include "win/text/code_page.h"
 
 #include <gtest/gtest.h>
 #include "support/byte_strings.h"

@@ -1,4 +1,4 @@
-#include "win/escaped_ansi.h"
+#include "win/text/escaped_ansi.h"
 
 #include <gtest/gtest.h>
 

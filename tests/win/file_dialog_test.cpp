@@ -1,15 +1,20 @@
-#include "win/file_dialog.h"
+#include "win/dialogs/file_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "win/color_dialog.h"
-#include "win/dialog_seam.h"
-#include "win/file_dialog_filter.h"
-#include "win/folder_dialog.h"
+#include "win/dialogs/color_dialog.h"
+#include "win/dialogs/dialog_seam.h"
+#include "win/dialogs/file_dialog_filter.h"
+#include "win/dialogs/folder_dialog.h"
 #include "support/list_lines.h"
+#include "support/scripted_dialogs.h"
 
 namespace tessera::win {
 namespace {
+
+using testing::DialogKind;
+using testing::ScriptedDialogs;
+using testing::ShownDialog;
 
 using testing::Lines;
 

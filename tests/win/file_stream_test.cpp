@@ -1,4 +1,4 @@
-#include "win/file_stream.h"
+#include "win/files/file_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "win/handles.h"
+#include "win/system/handles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "win/icons.h"
+#include "win/imaging/icons.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "win/bitmap_operations.h"
+#include "win/imaging/bitmap_operations.h"
 #include "support/scratch_folder.h"
 
 namespace tessera::win {

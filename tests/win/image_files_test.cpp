@@ -1,4 +1,4 @@
-#include "win/image_files.h"
+#include "win/imaging/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "win/bitmap_operations.h"
+#include "win/imaging/bitmap_operations.h"
 
 namespace tessera::win {
 namespace {

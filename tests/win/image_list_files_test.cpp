@@ -1,4 +1,4 @@
-#include "win/image_list_files.h"
+#include "win/files/image_list_files.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "win/path_compare.h"
+#include "win/text/path_compare.h"
 #include "support/list_lines.h"
 
 namespace tessera::win {

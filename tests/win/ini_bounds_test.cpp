@@ -1,10 +1,10 @@
-#include "win/ini_bounds.h"
+#include "win/desktop/ini_bounds.h"
 
 #include <gtest/gtest.h>
 
 #include "core/text_file_system.h"
-#include "win/monitors.h"
-#include "win/text_file.h"
+#include "win/desktop/monitors.h"
+#include "win/text/text_file.h"
 #include "support/scratch_folder.h"
 
 namespace tessera::win {

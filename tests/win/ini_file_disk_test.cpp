@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/ini_file.h"
-#include "win/text_file.h"
+#include "win/text/text_file.h"
 #include "support/scratch_folder.h"
 
 namespace tessera::win {

@@ -1,9 +1,12 @@
-#include "win/keys.h"
+#include "win/system/keys.h"
 
 #include <gtest/gtest.h>
+#include "support/scripted_key_state.h"
 
 namespace tessera::win {
 namespace {
+
+using testing::ScriptedKeyState;
 
 TEST(KeysDown, EveryListedKeyMustBeDown) {
     ScriptedKeyState keys{VK_SHIFT};

@@ -1,4 +1,4 @@
-#include "win/list_file.h"
+#include "win/files/list_file.h"
 
 #include <windows.h>
 
@@ -9,14 +9,17 @@
 #include <iterator>
 #include <string>
 
-#include "win/keys.h"
-#include "win/program_identity.h"
-#include "win/text_file.h"
+#include "win/system/keys.h"
+#include "win/system/program_identity.h"
+#include "win/text/text_file.h"
+#include "support/scripted_key_state.h"
 
 namespace tessera::win {
 namespace {
 
-class ListFileTest : public testing::Test {
+using tessera::testing::ScriptedKeyState;
+
+class ListFileTest : public ::testing::Test {
   protected:
     ListFileTest() {
         InstallTextServices();

@@ -1,4 +1,4 @@
-#include "win/my_file_strings.h"
+#include "win/files/my_file_strings.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "win/path_compare.h"
+#include "win/text/path_compare.h"
 #include "support/list_lines.h"
 
 namespace tessera::win {

@@ -9,13 +9,13 @@
 
 #include "core/natural_order.h"
 #include "core/sort_state.h"
-#include "win/natural_compare.h"
-#include "win/path_compare.h"
+#include "win/text/natural_compare.h"
+#include "win/text/path_compare.h"
 
 namespace tessera {
 namespace {
 
-class SystemOrderTest : public testing::Test {
+class SystemOrderTest : public ::testing::Test {
   protected:
     SystemOrderTest() : previous_(SetTextCollation(nullptr)) { win::UseSystemCollation(); }
     ~SystemOrderTest() override { SetTextCollation(previous_); }

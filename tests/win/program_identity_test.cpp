@@ -1,4 +1,4 @@
-#include "win/program_identity.h"
+#include "win/system/program_identity.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "win/prompts.h"
+#include "win/system/prompts.h"
 
 namespace tessera::win {
 namespace {

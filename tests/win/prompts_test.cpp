@@ -1,4 +1,4 @@
-#include "win/prompts.h"
+#include "win/system/prompts.h"
 
 #include <windows.h>
 
@@ -6,10 +6,13 @@
 
 #include <string>
 
-#include "win/program_identity.h"
+#include "win/system/program_identity.h"
+#include "support/scripted_prompter.h"
 
 namespace tessera::win {
 namespace {
+
+using testing::ScriptedPrompter;
 
 // A hidden top-level window that stands in for the main window while it exists.
 class ApplicationWindowScope {

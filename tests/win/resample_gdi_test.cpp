@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "core/resample.h"
-#include "win/bitmap.h"
-#include "win/handles.h"
+#include "win/imaging/bitmap.h"
+#include "win/system/handles.h"
 
 namespace tessera::win {
 namespace {

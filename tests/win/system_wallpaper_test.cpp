@@ -1,6 +1,6 @@
 // The desktop settings against the real registry of the test prefix; every test puts
 // the user's values back afterwards.
-#include "win/system_wallpaper.h"
+#include "win/desktop/system_wallpaper.h"
 
 #include <windows.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "win/bitmap.h"
-#include "win/desktop_settings_guard.h"
-#include "win/handles.h"
-#include "win/image_files.h"
-#include "win/registry.h"
+#include "win/imaging/bitmap.h"
+#include "support/desktop_settings_guard.h"
+#include "win/system/handles.h"
+#include "win/imaging/image_files.h"
+#include "win/desktop/registry.h"
 
 namespace tessera::win {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/text_file.h"
+#include "win/text/text_file.h"
 
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 
 #include "core/my_wstrings.h"
 #include "core/text_detect.h"
-#include "win/code_page.h"
-#include "win/multi_language.h"
+#include "win/text/code_page.h"
+#include "win/text/multi_language.h"
 #include "support/scratch_folder.h"
 #include "support/byte_strings.h"
 

@@ -1,4 +1,4 @@
-#include "win/wallpaper_compose.h"
+#include "win/desktop/wallpaper_compose.h"
 
 #include <windows.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/compose.h"
-#include "win/bitmap_operations.h"
-#include "win/desktop_settings_guard.h"
-#include "win/image_files.h"
-#include "win/system_wallpaper.h"
+#include "win/imaging/bitmap_operations.h"
+#include "support/desktop_settings_guard.h"
+#include "win/imaging/image_files.h"
+#include "win/desktop/system_wallpaper.h"
 
 namespace tessera::win {
 namespace {

@@ -1,0 +1,47 @@
+#include "win/dialogs/dialog_seam.h"
+
+#include <memory>
+#include <utility>
+
+namespace tessera::win {
+namespace {
+
+// Frees the item list that SHBrowseForFolderW returns.
+struct PidlDeleter {
+    void operator()(ITEMIDLIST* pidl) const { CoTaskMemFree(pidl); }
+};
+
+class PlatformDialogs : public DialogRunner {
+public:
+    bool RunOpen(OPENFILENAMEW& record) override { return GetOpenFileNameW(&record) != FALSE; }
+    bool RunSave(OPENFILENAMEW& record) override { return GetSaveFileNameW(&record) != FALSE; }
+    std::optional<std::wstring> RunFolder(BROWSEINFOW& record) override {
+        std::unique_ptr<ITEMIDLIST, PidlDeleter> chosen(SHBrowseForFolderW(&record));
+        if (!chosen) return std::nullopt;
+        wchar_t path[MAX_PATH] = {};
+        if (!SHGetPathFromIDListW(chosen.get(), path)) return std::nullopt;
+        return std::wstring(path);
+    }
+    bool RunColor(CHOOSECOLORW& record) override { return ChooseColorW(&record) != FALSE; }
+};
+
+DialogRunner*& CurrentRunnerSlot() {
+    static PlatformDialogs platform;
+    static DialogRunner* current = &platform;
+    return current;
+}
+
+}  // namespace
+
+DialogRunner& CurrentDialogRunner() {
+    return *CurrentRunnerSlot();
+}
+
+ScopedDialogRunner::ScopedDialogRunner(DialogRunner& runner)
+    : previous_(std::exchange(CurrentRunnerSlot(), &runner)) {}
+
+ScopedDialogRunner::~ScopedDialogRunner() {
+    CurrentRunnerSlot() = previous_;
+}
+
+}  // namespace tessera::win

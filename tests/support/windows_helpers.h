@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers of the tests that drive windows and files under Wine.
+#include <windows.h>
+
+#include <string>
+
+#include "core/geometry.h"
+
+namespace tessera::testing {
+
+// A folder of its own under the temporary folder, removed with its files afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::wstring& Path() const { return path_; }
+    std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
+
+private:
+    std::wstring path_;
+};
+
+std::string ReadFileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// Handles the messages waiting in this thread's queue.
+void PumpMessages();
+Rect WindowRect(HWND window);
+
+}  // namespace tessera::testing
