@@ -2,202 +2,270 @@
 
 #include <commctrl.h>
 
-#include "app/version_dialog.h"
-#include "ui/preview.h"
 #include "win/desktop/monitors.h"
 
 namespace tessera::app {
 namespace {
 
-using ui::ActionSpec;
-using ui::MenuItemSpec;
-using ui::ToolButtonSpec;
+using enum PageCommand;
+using enum CreateCommand;
 using ui::ToolButtonStyle;
-constexpr unsigned kCheck = ui::kActionCheckable;
 constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked;
 constexpr unsigned kOff = ui::kActionDisabled;
 
-const ActionSpec kActions[] = {
-    {L"Action_FileOpenBmp", L"画像を開く(&O)...", L"画像タブを追加して画像ファイルを選択して開く",
-     STD_FILEOPEN},
-    {L"Action_FileNewBackground", L"背景色で画像作成(&N)", L"背景色の画像を作成", STD_FILENEW},
-    {L"Action_EditPaste", L"新規貼り付け(&P)", L"画像タブを追加してクリップボードの画像を貼り付け",
-     STD_PASTE},
-    {L"Action_FileClose", L"画像タブを閉じる(&C)", L"画像タブを閉じる"},
-    {L"Action_FileSetWallpaper", L"壁紙に設定(&W)...", L"壁紙画像を保存して壁紙に設定",
-     STD_PROPERTIES},
-    {L"Action_FileSaveWallpaperAs", L"壁紙用に保存(&A)...", L"壁紙画像に名前をつけて保存",
-     STD_FILESAVE},
-    {L"Action_FileSaveMonitorAs", L"モニター画像に名前をつけて保存(&M)",
-     L"モニター画像に名前をつけて保存", STD_FILESAVE},
-    {L"Action_FileSaveSourceAs", L"元画像に名前をつけて保存(&S)...", L"元画像に名前をつけて保存",
-     STD_FILESAVE},
-    {L"Action_FileReloadMonitorInfo", L"モニター情報更新(&R)", L"現在のモニター情報を反映させる",
-     -1, 0, 0, L"", 0, kOff},
-    {L"Action_FileExit", L"終了(&X)", L"プログラム終了", -1, VK_F4, FALT},
-    {L"Action_EditCopyWallpaper", L"壁紙画像をコピー(&C)", L"壁紙画像をクリップボードへコピー",
-     STD_COPY},
-    {L"Action_EditCopyMonitor", L"モニター画像をコピー(&M)",
-     L"モニター画像をクリップボードへコピー", STD_COPY},
-    {L"Action_EditCopySource", L"元画像をコピー(&S)", L"元画像をクリップボードへコピー", STD_COPY},
-    {L"Action_BmpFlipH", L"左右反転(&H)", L"元画像を左右反転する", STD_REDOW},
-    {L"Action_BmpFlipV", L"上下反転(&V)", L"元画像を上下反転する", STD_UNDO},
-    {L"Action_BmpRotate90", L"右に90度回転(&R)", L"元画像を右に90度回転する", STD_REDOW},
-    {L"Action_BmpRotate270", L"左に90度回転(&L)", L"元画像を左に90度回転する", STD_UNDO},
-    {L"Action_BmpRotate180", L"180度回転(&O)", L"元画像を180度回転する", STD_REPLACE},
-    {L"Action_WallpaperSelStyle", L"スタイル選択(&S)", L"壁紙の表示スタイルを選択"},
-    {L"Action_WallpaperSelOrigin", L"基準モニター選択(&O)",
-     L"並べて表示の時の基準とするモニターを選択"},
-    {L"Action_WallpaperSelPos", L"表示位置選択(&P)", L"表示位置選択"},
-    {L"Action_WallpaperSelColor", L"背景色選択(&C)", L"背景色選択", -1, 0, 0, L"", 0, kOff},
-    {L"Action_WallpaperSelMonitor", L"モニター画像適用(&M)", L"壁紙画像にモニター画像を適用"},
-    {L"Action_ZoomUp", L"拡大(&U)", L"画像の表示倍率アップ", STD_FIND},
-    {L"Action_ZoomDown", L"縮小(&D)", L"画像の表示倍率ダウン", STD_FIND},
-    {L"Action_Zoom100", L"実寸表示(&1)", L"画像を実寸表示", STD_PRINTPRE},
-    {L"Action_ZoomAlwaysFit", L"オートサイズ(&A)", L"画像を表示領域のサイズに合わせて自動調整する",
-     STD_PRINTPRE, 0, 0, L"", 0, kCheck},
-    {L"Action_Program", L"プログラム(&P)", L"プログラム起動", STD_FILEOPEN},
-    {L"Action_ProgramAdd", L"リストに追加(&A)...", L"プログラムリストに追加", STD_FILENEW},
-    {L"Action_ProgramDel", L"リストから削除(&D)", L"プログラムリストから削除", STD_DELETE},
-    {L"Action_ProgramForeground", L"前面に移動のみ(&F)",
-     L"選択プログラムが起動済みなら新たに起動せず前面に移動させる", STD_UNDO, 0, 0, L"", 0, kOn},
-    {L"Action_ShowToolBar", L"ツールバー(&B)", L"ツールバーの表示のON/OFF", STD_PROPERTIES, 0, 0,
-     L"", 0, kOn},
-    {L"Action_ShowStatusBar", L"ステータスバー(&S)", L"ステータスバーの表示のON/OFF",
-     STD_PROPERTIES, 0, 0, L"", 0, kOn},
-    {L"Action_ShowPopupHint", L"ヒントをポップアップ表示(&H)", L"ヒントのポップアップ表示のON/OFF",
-     STD_HELP, 0, 0, L"", 0, kOn},
-    {L"Action_HelpVersionInfo", L"バージョン情報(&A)", L"バージョン情報", STD_HELP, VK_F1},
+constexpr ui::ActionSpec kActions[] = {
+    {.command = FileOpenBmp,
+     .name = L"Action_FileOpenBmp",
+     .caption = L"画像を開く(&O)...",
+     .hint = L"画像タブを追加して画像ファイルを選択して開く",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileNewBackground,
+     .name = L"Action_FileNewBackground",
+     .caption = L"背景色で画像作成(&N)",
+     .hint = L"背景色の画像を作成",
+     .imageIndex = STD_FILENEW},
+    {.command = EditPaste,
+     .name = L"Action_EditPaste",
+     .caption = L"新規貼り付け(&P)",
+     .hint = L"画像タブを追加してクリップボードの画像を貼り付け",
+     .imageIndex = STD_PASTE},
+    {.command = FileClose,
+     .name = L"Action_FileClose",
+     .caption = L"画像タブを閉じる(&C)",
+     .hint = L"画像タブを閉じる"},
+    {.command = FileSetWallpaper,
+     .name = L"Action_FileSetWallpaper",
+     .caption = L"壁紙に設定(&W)...",
+     .hint = L"壁紙画像を保存して壁紙に設定",
+     .imageIndex = STD_PROPERTIES},
+    {.command = FileSaveWallpaperAs,
+     .name = L"Action_FileSaveWallpaperAs",
+     .caption = L"壁紙用に保存(&A)...",
+     .hint = L"壁紙画像に名前をつけて保存",
+     .imageIndex = STD_FILESAVE},
+    {.command = FileSaveMonitorAs,
+     .name = L"Action_FileSaveMonitorAs",
+     .caption = L"モニター画像に名前をつけて保存(&M)",
+     .hint = L"モニター画像に名前をつけて保存",
+     .imageIndex = STD_FILESAVE},
+    {.command = FileSaveSourceAs,
+     .name = L"Action_FileSaveSourceAs",
+     .caption = L"元画像に名前をつけて保存(&S)...",
+     .hint = L"元画像に名前をつけて保存",
+     .imageIndex = STD_FILESAVE},
+    {.command = FileReloadMonitorInfo,
+     .name = L"Action_FileReloadMonitorInfo",
+     .caption = L"モニター情報更新(&R)",
+     .hint = L"現在のモニター情報を反映させる",
+     .flags = kOff},
+    {.command = EditCopyWallpaper,
+     .name = L"Action_EditCopyWallpaper",
+     .caption = L"壁紙画像をコピー(&C)",
+     .hint = L"壁紙画像をクリップボードへコピー",
+     .imageIndex = STD_COPY},
+    {.command = EditCopyMonitor,
+     .name = L"Action_EditCopyMonitor",
+     .caption = L"モニター画像をコピー(&M)",
+     .hint = L"モニター画像をクリップボードへコピー",
+     .imageIndex = STD_COPY},
+    {.command = EditCopySource,
+     .name = L"Action_EditCopySource",
+     .caption = L"元画像をコピー(&S)",
+     .hint = L"元画像をクリップボードへコピー",
+     .imageIndex = STD_COPY},
+    {.command = BmpFlipH,
+     .name = L"Action_BmpFlipH",
+     .caption = L"左右反転(&H)",
+     .hint = L"元画像を左右反転する",
+     .imageIndex = STD_REDOW},
+    {.command = BmpFlipV,
+     .name = L"Action_BmpFlipV",
+     .caption = L"上下反転(&V)",
+     .hint = L"元画像を上下反転する",
+     .imageIndex = STD_UNDO},
+    {.command = BmpRotate90,
+     .name = L"Action_BmpRotate90",
+     .caption = L"右に90度回転(&R)",
+     .hint = L"元画像を右に90度回転する",
+     .imageIndex = STD_REDOW},
+    {.command = BmpRotate270,
+     .name = L"Action_BmpRotate270",
+     .caption = L"左に90度回転(&L)",
+     .hint = L"元画像を左に90度回転する",
+     .imageIndex = STD_UNDO},
+    {.command = BmpRotate180,
+     .name = L"Action_BmpRotate180",
+     .caption = L"180度回転(&O)",
+     .hint = L"元画像を180度回転する",
+     .imageIndex = STD_REPLACE},
+    {.command = WallpaperSelStyle,
+     .name = L"Action_WallpaperSelStyle",
+     .caption = L"スタイル選択(&S)",
+     .hint = L"壁紙の表示スタイルを選択"},
+    {.command = WallpaperSelOrigin,
+     .name = L"Action_WallpaperSelOrigin",
+     .caption = L"基準モニター選択(&O)",
+     .hint = L"並べて表示の時の基準とするモニターを選択"},
+    {.command = WallpaperSelPos,
+     .name = L"Action_WallpaperSelPos",
+     .caption = L"表示位置選択(&P)",
+     .hint = L"表示位置選択"},
+    {.command = WallpaperSelColor,
+     .name = L"Action_WallpaperSelColor",
+     .caption = L"背景色選択(&C)",
+     .hint = L"背景色選択",
+     .flags = kOff},
+    {.command = WallpaperSelMonitor,
+     .name = L"Action_WallpaperSelMonitor",
+     .caption = L"モニター画像適用(&M)",
+     .hint = L"壁紙画像にモニター画像を適用"},
+    {.command = Program,
+     .name = L"Action_Program",
+     .caption = L"プログラム(&P)",
+     .hint = L"プログラム起動",
+     .imageIndex = STD_FILEOPEN},
+    {.command = ProgramAdd,
+     .name = L"Action_ProgramAdd",
+     .caption = L"リストに追加(&A)...",
+     .hint = L"プログラムリストに追加",
+     .imageIndex = STD_FILENEW},
+    {.command = ProgramDel,
+     .name = L"Action_ProgramDel",
+     .caption = L"リストから削除(&D)",
+     .hint = L"プログラムリストから削除",
+     .imageIndex = STD_DELETE},
+    {.command = ProgramForeground,
+     .name = L"Action_ProgramForeground",
+     .caption = L"前面に移動のみ(&F)",
+     .hint = L"選択プログラムが起動済みなら新たに起動せず前面に移動させる",
+     .imageIndex = STD_UNDO,
+     .flags = kOn},
+};
+static_assert(ui::CoversCommands(kActions, FileOpenBmp, EndOfCreateCommands));
+
+constexpr const wchar_t* kSep = ui::kSeparator;
+constexpr ui::MenuItemSpec kMenu[] = {
+    {.level = 0, .caption = L"ファイル(&F)", .name = L"MenuItem_File"},
+    {.level = 1, .command = FileOpenBmp},
+    {.level = 1, .command = FileNewBackground},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileSaveSourceAs},
+    {.level = 1, .command = FileSaveMonitorAs, .name = L"MenuItem_FileSaveMonitorAs"},
+    {.level = 1, .command = FileSaveWallpaperAs},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileSetWallpaper},
+    {.level = 1, .command = FileClose},
+    {.level = 1, .command = FileReloadMonitorInfo},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = Program, .name = L"MenuItem_Program"},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileExit},
+    {.level = 0, .caption = L"編集(&E)", .name = L"MenuItem_Edit"},
+    {.level = 1, .command = EditPaste},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = EditCopySource},
+    {.level = 1, .command = EditCopyMonitor, .name = L"MenuItem_EditCopyMonitor"},
+    {.level = 1, .command = EditCopyWallpaper},
+    {.level = 0, .caption = L"画像(&G)", .name = L"MenuItem_Image"},
+    {.level = 1, .command = WallpaperSelStyle},
+    {.level = 1, .command = WallpaperSelOrigin},
+    {.level = 1, .command = WallpaperSelPos},
+    {.level = 1, .command = WallpaperSelColor},
+    {.level = 1, .command = WallpaperSelMonitor},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = ZoomUp},
+    {.level = 1, .command = ZoomDown},
+    {.level = 1, .command = Zoom100},
+    {.level = 1, .command = ZoomAlwaysFit},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = BmpFlipH},
+    {.level = 1, .command = BmpFlipV},
+    {.level = 1, .command = BmpRotate90},
+    {.level = 1, .command = BmpRotate270},
+    {.level = 1, .command = BmpRotate180},
+    {.level = 0, .caption = L"オプション(&O)", .name = L"MenuItem_Option"},
+    {.level = 1, .command = ShowToolBar},
+    {.level = 1, .command = ShowStatusBar},
+    {.level = 1, .command = ShowPopupHint},
+    {.level = 0, .caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
+    {.level = 1, .command = HelpVersionInfo},
 };
 
-const MenuItemSpec kMenu[] = {
-    {0, nullptr, L"ファイル(&F)", L"MenuItem_File"},
-    {1, L"Action_FileOpenBmp"},
-    {1, L"Action_FileNewBackground"},
-    {1, nullptr, L"-"},
-    {1, L"Action_FileSaveSourceAs"},
-    {1, L"Action_FileSaveMonitorAs", L"", L"MenuItem_FileSaveMonitorAs"},
-    {1, L"Action_FileSaveWallpaperAs"},
-    {1, nullptr, L"-"},
-    {1, L"Action_FileSetWallpaper"},
-    {1, L"Action_FileClose"},
-    {1, L"Action_FileReloadMonitorInfo"},
-    {1, nullptr, L"-"},
-    {1, L"Action_Program", L"", L"MenuItem_Program"},
-    {1, nullptr, L"-"},
-    {1, L"Action_FileExit"},
-    {0, nullptr, L"編集(&E)", L"MenuItem_Edit"},
-    {1, L"Action_EditPaste"},
-    {1, nullptr, L"-"},
-    {1, L"Action_EditCopySource"},
-    {1, L"Action_EditCopyMonitor", L"", L"MenuItem_EditCopyMonitor"},
-    {1, L"Action_EditCopyWallpaper"},
-    {0, nullptr, L"画像(&G)", L"MenuItem_Image"},
-    {1, L"Action_WallpaperSelStyle"},
-    {1, L"Action_WallpaperSelOrigin"},
-    {1, L"Action_WallpaperSelPos"},
-    {1, L"Action_WallpaperSelColor"},
-    {1, L"Action_WallpaperSelMonitor"},
-    {1, nullptr, L"-"},
-    {1, L"Action_ZoomUp"},
-    {1, L"Action_ZoomDown"},
-    {1, L"Action_Zoom100"},
-    {1, L"Action_ZoomAlwaysFit"},
-    {1, nullptr, L"-"},
-    {1, L"Action_BmpFlipH"},
-    {1, L"Action_BmpFlipV"},
-    {1, L"Action_BmpRotate90"},
-    {1, L"Action_BmpRotate270"},
-    {1, L"Action_BmpRotate180"},
-    {0, nullptr, L"オプション(&O)", L"MenuItem_Option"},
-    {1, L"Action_ShowToolBar"},
-    {1, L"Action_ShowStatusBar"},
-    {1, L"Action_ShowPopupHint"},
-    {0, nullptr, L"ヘルプ(&H)", L"MenuItem_Help"},
-    {1, L"Action_HelpVersionInfo"},
+constexpr ui::ToolButtonSpec kTools[] = {
+    {.command = FileOpenBmp},
+    {.command = EditPaste},
+    ui::kToolSeparator,
+    {.command = FileSetWallpaper},
+    {.command = FileSaveSourceAs},
+    {.command = FileSaveMonitorAs, .style = ToolButtonStyle::DropDown},
+    {.command = FileSaveWallpaperAs},
+    {.command = EditCopySource},
+    {.command = EditCopyMonitor, .style = ToolButtonStyle::DropDown},
+    {.command = EditCopyWallpaper},
+    ui::kToolSeparator,
+    {.command = BmpFlipH},
+    {.command = BmpFlipV},
+    {.command = BmpRotate270},
+    {.command = BmpRotate90},
+    {.command = BmpRotate180},
+    ui::kToolSeparator,
+    {.command = ZoomUp},
+    {.command = ZoomDown},
+    {.command = Zoom100},
+    {.command = ZoomAlwaysFit, .style = ToolButtonStyle::Check},
+    ui::kToolSeparator,
+    {.command = Program, .style = ToolButtonStyle::DropDown},
+    {.command = ProgramAdd},
+    {.command = ProgramForeground, .style = ToolButtonStyle::Check},
+    ui::kToolSeparator,
+    {.command = ShowToolBar, .style = ToolButtonStyle::Check},
+    {.command = ShowStatusBar, .style = ToolButtonStyle::Check},
+    {.command = ShowPopupHint, .style = ToolButtonStyle::Check},
 };
 
-constexpr ToolButtonSpec kSeparator{nullptr, ToolButtonStyle::Separator};
-const ToolButtonSpec kTools[] = {
-    {L"Action_FileOpenBmp"},
-    {L"Action_EditPaste"},
-    kSeparator,
-    {L"Action_FileSetWallpaper"},
-    {L"Action_FileSaveSourceAs"},
-    {L"Action_FileSaveMonitorAs", ToolButtonStyle::DropDown},
-    {L"Action_FileSaveWallpaperAs"},
-    {L"Action_EditCopySource"},
-    {L"Action_EditCopyMonitor", ToolButtonStyle::DropDown},
-    {L"Action_EditCopyWallpaper"},
-    kSeparator,
-    {L"Action_BmpFlipH"},
-    {L"Action_BmpFlipV"},
-    {L"Action_BmpRotate270"},
-    {L"Action_BmpRotate90"},
-    {L"Action_BmpRotate180"},
-    kSeparator,
-    {L"Action_ZoomUp"},
-    {L"Action_ZoomDown"},
-    {L"Action_Zoom100"},
-    {L"Action_ZoomAlwaysFit", ToolButtonStyle::Check},
-    kSeparator,
-    {L"Action_Program", ToolButtonStyle::DropDown},
-    {L"Action_ProgramAdd"},
-    {L"Action_ProgramForeground", ToolButtonStyle::Check},
-    kSeparator,
-    {L"Action_ShowToolBar", ToolButtonStyle::Check},
-    {L"Action_ShowStatusBar", ToolButtonStyle::Check},
-    {L"Action_ShowPopupHint", ToolButtonStyle::Check},
+const PageTables kTables{
+    .formName = L"App_TOOLWallpaperCreate",
+    .caption = L"壁紙作成",
+    .optionSection = L"WALLPAPERCREATE_Option",
+    .shared = {.versionCaption = L"バージョン情報(&A)",
+               .versionImage = STD_HELP,
+               .exitShortcut = {VK_F4, FALT}},
+    .actions = kActions,
+    .menu = kMenu,
+    .tools = kTools,
 };
 
-const PageTables kTables{L"App_TOOLWallpaperCreate",
-                         L"壁紙作成",
-                         L"WALLPAPERCREATE_Option",
-                         kActions,
-                         1000,
-                         kMenu,
-                         kTools};
+// Drop-down tool buttons show the sub-menu of their menu item.
+struct DropDown {
+    CreateCommand command;
+    const wchar_t* menuItem;
+};
+constexpr DropDown kDropDowns[] = {
+    {FileSaveMonitorAs, L"MenuItem_FileSaveMonitorAs"},
+    {EditCopyMonitor, L"MenuItem_EditCopyMonitor"},
+    {Program, L"MenuItem_Program"},
+};
 
 }  // namespace
-
-const wchar_t* const TApp_TOOLWallpaperCreate::kHelpUrl = L"https://tessera.example.org/help/";
 
 TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner)
     : WallpaperPage(kTables, owner) {}
 
 void TApp_TOOLWallpaperCreate::FormCreate() {
-    ui::ActionList& actions = *Actions();
-    actions[L"Action_FileExit"].onExecute = [this] { Action_FileExitExecute(); };
-    actions[L"Action_HelpVersionInfo"].onExecute = [this] { Action_HelpVersionInfoExecute(); };
-    actions[L"Action_FileReloadMonitorInfo"].onExecute = [this] {
-        Action_FileReloadMonitorInfoExecute();
-    };
-    // Drop-down buttons show the sub-menu of their menu item.
-    Tools()->dropDownMenu = [this](UINT id) -> HMENU {
-        for (const wchar_t* item :
-             {L"MenuItem_FileSaveMonitorAs", L"MenuItem_EditCopyMonitor", L"MenuItem_Program"}) {
-            const ui::MenuItem* entry = MainMenu()->FindItem(item);
-            if (entry && entry->id == id) return entry->subMenu;
+    Bind(FileReloadMonitorInfo, &TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute);
+    Tools()->dropDownMenu = [this](const ui::Action& action) -> HMENU {
+        for (const DropDown& drop : kDropDowns) {
+            if (&action == &ActionFor(drop.command)) return MainMenu()->SubMenu(drop.menuItem);
         }
         return nullptr;
     };
-    // No preview has the focus yet.
-    ui::SetZoomActionsEnabled(actions, false, nullptr);
-}
-
-// Closes the main window while docked, the page itself if it ever floats.
-void TApp_TOOLWallpaperCreate::Action_FileExitExecute() {
-    PostMessageW(frameWindow ? frameWindow : Handle(), WM_CLOSE, 0, 0);
-}
-
-void TApp_TOOLWallpaperCreate::Action_HelpVersionInfoExecute() {
-    ShowVersionInfo(kHelpUrl);
+    SetZoomActionsEnabled(false);  // no preview has the focus yet
 }
 
 // The monitors as they are now; the wallpaper image follows them once the page builds it.
 void TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute() {
     win::MyScreen().Refresh();
-    ActionNamed(L"Action_FileSetWallpaper").SetEnabled(true);
+    ActionFor(FileSetWallpaper).SetEnabled(true);
 }
 
 }  // namespace tessera::app

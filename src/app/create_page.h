@@ -6,21 +6,47 @@
 
 namespace tessera::app {
 
+// The creation page's own commands, in the order of its action table.
+enum class CreateCommand : UINT {
+    FileOpenBmp = 1000,
+    FileNewBackground,
+    EditPaste,
+    FileClose,
+    FileSetWallpaper,
+    FileSaveWallpaperAs,
+    FileSaveMonitorAs,
+    FileSaveSourceAs,
+    FileReloadMonitorInfo,
+    EditCopyWallpaper,
+    EditCopyMonitor,
+    EditCopySource,
+    BmpFlipH,
+    BmpFlipV,
+    BmpRotate90,
+    BmpRotate270,
+    BmpRotate180,
+    WallpaperSelStyle,
+    WallpaperSelOrigin,
+    WallpaperSelPos,
+    WallpaperSelColor,
+    WallpaperSelMonitor,
+    Program,
+    ProgramAdd,
+    ProgramDel,
+    ProgramForeground,
+    EndOfCreateCommands
+};
+
 class TApp_TOOLWallpaperCreate : public WallpaperPage {
 public:
-    explicit TApp_TOOLWallpaperCreate(ui::Component* owner);
+    using Command = CreateCommand;
 
-    // Set while the page runs inside the main window: its exit command closes that window.
-    HWND frameWindow = nullptr;
-    // The address of the help pages shown in the version dialog.
-    static const wchar_t* const kHelpUrl;
+    explicit TApp_TOOLWallpaperCreate(ui::Component* owner);
 
 protected:
     void FormCreate() override;
 
 private:
-    void Action_FileExitExecute();
-    void Action_HelpVersionInfoExecute();
     void Action_FileReloadMonitorInfoExecute();
 };
 

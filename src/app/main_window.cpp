@@ -102,8 +102,8 @@ void TApp_TOOLWallpaper::EnsureCreatePage() {
         createPage_.reset();
         throw std::runtime_error("the creation page cannot be created");
     }
-    createPage_->frameWindow = Handle();
-    setPage_->frameWindow = Handle();
+    createPage_->SetFrameWindow(Handle());
+    setPage_->SetFrameWindow(Handle());
     DockPage(*createPage_, tabSheetCreate_);
     SetPageReferences(createPage_.get(), setPage_.get());
 }
@@ -211,14 +211,14 @@ void TApp_TOOLWallpaper::OnDisplayChange() {
     MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
     const int answer = win::AskYesNo(kDisplayChangeQuestion);
     if (!createPage_) return;
-    ui::Action& reload = createPage_->ActionNamed(L"Action_FileReloadMonitorInfo");
+    ui::Action& reload = createPage_->ActionFor(CreateCommand::FileReloadMonitorInfo);
     if (answer == IDYES) {
         // The reload runs even while its command is disabled (it is until a change).
         if (reload.onExecute) reload.onExecute();
         reload.SetEnabled(false);
         return;
     }
-    createPage_->ActionNamed(L"Action_FileSetWallpaper").SetEnabled(false);
+    createPage_->ActionFor(CreateCommand::FileSetWallpaper).SetEnabled(false);
     reload.SetEnabled(true);
 }
 

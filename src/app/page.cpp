@@ -1,5 +1,8 @@
 #include "app/page.h"
 
+#include <commctrl.h>
+
+#include "app/version_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 
@@ -8,6 +11,74 @@ namespace {
 
 constexpr UINT kToolBarId = 101;
 constexpr UINT kStatusBarId = 102;
+
+using enum PageCommand;
+
+constexpr std::size_t kSharedCount = static_cast<UINT>(EndOfPageCommands) - static_cast<UINT>(FileExit);
+
+constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageCommandStyle& style) {
+    constexpr unsigned kCheck = ui::kActionCheckable;
+    constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked;
+    constexpr unsigned kOff = ui::kActionDisabled;
+    return {{
+        {.command = FileExit,
+         .name = L"Action_FileExit",
+         .caption = L"終了(&X)",
+         .hint = L"プログラム終了",
+         .shortcut = style.exitShortcut},
+        {.command = HelpVersionInfo,
+         .name = L"Action_HelpVersionInfo",
+         .caption = style.versionCaption,
+         .hint = L"バージョン情報",
+         .imageIndex = style.versionImage,
+         .shortcut = {VK_F1}},
+        {.command = ShowToolBar,
+         .name = L"Action_ShowToolBar",
+         .caption = L"ツールバー(&B)",
+         .hint = L"ツールバーの表示のON/OFF",
+         .imageIndex = STD_PROPERTIES,
+         .flags = kOn},
+        {.command = ShowStatusBar,
+         .name = L"Action_ShowStatusBar",
+         .caption = L"ステータスバー(&S)",
+         .hint = L"ステータスバーの表示のON/OFF",
+         .imageIndex = STD_PROPERTIES,
+         .flags = kOn},
+        {.command = ShowPopupHint,
+         .name = L"Action_ShowPopupHint",
+         .caption = L"ヒントをポップアップ表示(&H)",
+         .hint = L"ヒントのポップアップ表示のON/OFF",
+         .imageIndex = STD_HELP,
+         .flags = kOn},
+        // The zoom commands are usable only while a preview has the focus.
+        {.command = ZoomUp,
+         .name = L"Action_ZoomUp",
+         .caption = L"拡大(&U)",
+         .hint = L"画像の表示倍率アップ",
+         .imageIndex = STD_FIND,
+         .flags = kOff},
+        {.command = ZoomDown,
+         .name = L"Action_ZoomDown",
+         .caption = L"縮小(&D)",
+         .hint = L"画像の表示倍率ダウン",
+         .imageIndex = STD_FIND,
+         .flags = kOff},
+        {.command = Zoom100,
+         .name = L"Action_Zoom100",
+         .caption = L"実寸表示(&1)",
+         .hint = L"画像を実寸表示",
+         .imageIndex = STD_PRINTPRE,
+         .flags = kOff},
+        {.command = ZoomAlwaysFit,
+         .name = L"Action_ZoomAlwaysFit",
+         .caption = L"オートサイズ(&A)",
+         .hint = L"画像を表示領域のサイズに合わせて自動調整する",
+         .imageIndex = STD_PRINTPRE,
+         .flags = kCheck | kOff},
+    }};
+}
+
+static_assert(ui::CoversCommands(SharedActions({}), FileExit, EndOfPageCommands));
 
 }  // namespace
 
@@ -22,8 +93,10 @@ bool WallpaperPage::Create(HWND parent) {
                              RECT{0, 0, 0, 0}, parent)) {
         return false;
     }
-    SetActions(std::make_unique<ui::ActionList>(L"ActionList1", this, tables_.actions,
-                                                tables_.firstCommandId));
+    auto actions = std::make_unique<ui::ActionList>(L"ActionList1", this);
+    actions->Add(SharedActions(tables_.shared));
+    actions->Add(tables_.actions);
+    SetActions(std::move(actions));
     mainMenu_ = std::make_unique<ui::Menu>(L"MainMenu_Main", this, *Actions(), tables_.menu,
                                            ui::Menu::Kind::Bar);
     SetToolBar(std::make_unique<ui::ToolBar>(L"ToolBar_Main", this, Handle(), kToolBarId,
@@ -31,53 +104,106 @@ bool WallpaperPage::Create(HWND parent) {
     SetStatusBar(std::make_unique<ui::StatusBar>(L"StatusBar_Hint", this, Handle(), kStatusBarId));
     if (!body_.Create(Handle(), RECT{0, 0, 0, 0})) return false;
     Dock().Add(body_.Handle(), ui::Align::Client);
-    BindDisplayOptions();
+    BindSharedCommands();
     SetFontSpec(ui::FontSpec{});
     FormCreate();
     Arrange();
     return true;
 }
 
-void WallpaperPage::BindDisplayOptions() {
-    ui::ActionList& actions = *Actions();
-    for (const wchar_t* name :
-         {L"Action_ShowToolBar", L"Action_ShowStatusBar", L"Action_ShowPopupHint"}) {
-        if (ui::Action* action = actions.Find(name))
-            action->onExecute = [this] { ApplyDisplayOptions(); };
-    }
+void WallpaperPage::BindSharedCommands() {
+    using Self = WallpaperPage;
+    Bind(FileExit, &Self::Action_FileExitExecute);
+    Bind(HelpVersionInfo, &Self::Action_HelpVersionInfoExecute);
+    for (PageCommand option : {ShowToolBar, ShowStatusBar, ShowPopupHint})
+        Bind(option, &Self::ApplyDisplayOptions);
+    Bind(ZoomUp, &Self::Action_ZoomUpExecute);
+    Bind(ZoomDown, &Self::Action_ZoomDownExecute);
+    Bind(Zoom100, &Self::Action_Zoom100Execute);
+    Bind(ZoomAlwaysFit, &Self::Action_ZoomAlwaysFitExecute);
 }
 
 // Shows or hides the tool bar and the status bar and switches the pop-up hints.
 void WallpaperPage::ApplyDisplayOptions() {
-    ui::ActionList& actions = *Actions();
-    if (ui::Action* tools = actions.Find(L"Action_ShowToolBar"); tools && Tools()) {
-        ShowWindow(Tools()->Handle(), tools->Checked() ? SW_SHOWNA : SW_HIDE);
-    }
-    if (ui::Action* status = actions.Find(L"Action_ShowStatusBar"); status && Status()) {
-        ShowWindow(Status()->Handle(), status->Checked() ? SW_SHOWNA : SW_HIDE);
-    }
-    if (ui::Action* hints = actions.Find(L"Action_ShowPopupHint")) SetPopupHints(hints->Checked());
+    ShowWindow(Tools()->Handle(), ActionFor(ShowToolBar).Checked() ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(Status()->Handle(), ActionFor(ShowStatusBar).Checked() ? SW_SHOWNA : SW_HIDE);
+    SetPopupHints(ActionFor(ShowPopupHint).Checked());
     Arrange();
 }
 
+namespace {
+
+struct DisplayOptionKey {
+    PageCommand command;
+    const wchar_t* key;
+};
+constexpr DisplayOptionKey kDisplayOptionKeys[] = {
+    {ShowToolBar, L"ToolBar"}, {ShowStatusBar, L"StatusBar"}, {ShowPopupHint, L"PopupHint"}};
+
+}  // namespace
+
 void WallpaperPage::LoadSettings(TMyIniFile& file) {
-    ui::ActionList& actions = *Actions();
-    const std::wstring section = tables_.optionSection;
-    for (const auto& [key, name] : {std::pair{L"ToolBar", L"Action_ShowToolBar"},
-                                    std::pair{L"StatusBar", L"Action_ShowStatusBar"},
-                                    std::pair{L"PopupHint", L"Action_ShowPopupHint"}}) {
-        ui::Action& action = actions[name];
-        action.SetChecked(file.ReadBool(section, key, action.Checked()));
+    for (const auto& [command, key] : kDisplayOptionKeys) {
+        ui::Action& action = ActionFor(command);
+        action.SetChecked(file.ReadBool(tables_.optionSection, key, action.Checked()));
     }
     ApplyDisplayOptions();
 }
 
 void WallpaperPage::SaveSettings(TMyIniFile& file) {
-    ui::ActionList& actions = *Actions();
-    const std::wstring section = tables_.optionSection;
-    file.WriteBool(section, L"ToolBar", actions[L"Action_ShowToolBar"].Checked());
-    file.WriteBool(section, L"StatusBar", actions[L"Action_ShowStatusBar"].Checked());
-    file.WriteBool(section, L"PopupHint", actions[L"Action_ShowPopupHint"].Checked());
+    for (const auto& [command, key] : kDisplayOptionKeys)
+        file.WriteBool(tables_.optionSection, key, ActionFor(command).Checked());
+}
+
+// Closes the main window while docked, the page itself if it ever floats.
+void WallpaperPage::Action_FileExitExecute() {
+    PostMessageW(frameWindow_ ? frameWindow_ : Handle(), WM_CLOSE, 0, 0);
+}
+
+void WallpaperPage::Action_HelpVersionInfoExecute() {
+    ShowVersionInfo(kHelpUrl);
+}
+
+ui::ZoomActions WallpaperPage::Zoom() const {
+    return {ActionFor(ZoomUp), ActionFor(ZoomDown), ActionFor(Zoom100), ActionFor(ZoomAlwaysFit)};
+}
+
+void WallpaperPage::SetZoomActionsEnabled(bool on) {
+    ui::SetZoomActionsEnabled(Zoom(), on, ZoomTarget());
+}
+
+void WallpaperPage::ZoomBy(int step) {
+    ui::PreviewGrid* target = ZoomTarget();
+    if (!target) return;
+    target->SetFitMode(false);
+    ActionFor(ZoomAlwaysFit).SetChecked(false);
+    target->ZoomStep(step);
+    ZoomChanged(*target);
+}
+
+void WallpaperPage::Action_ZoomUpExecute() {
+    ZoomBy(+1);
+}
+
+void WallpaperPage::Action_ZoomDownExecute() {
+    ZoomBy(-1);
+}
+
+void WallpaperPage::Action_Zoom100Execute() {
+    ui::PreviewGrid* target = ZoomTarget();
+    if (!target) return;
+    ActionFor(ZoomAlwaysFit).SetChecked(false);
+    target->ActualSize();
+    ZoomChanged(*target);
+}
+
+// The check mark is the target's mode, whichever way the command was reached.
+void WallpaperPage::Action_ZoomAlwaysFitExecute() {
+    ui::PreviewGrid* target = ZoomTarget();
+    if (!target) return;
+    target->SetFitMode(true);
+    ActionFor(ZoomAlwaysFit).SetChecked(true);
+    ZoomChanged(*target);
 }
 
 }  // namespace tessera::app

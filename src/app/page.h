@@ -1,32 +1,61 @@
 #pragma once
 // What the two pages of the main window share: a child form docked into a tab, with its
-// own menu bar (shown by the main window while the tab is active), tool bar, status bar
-// and the three display options, and the settings hooks the main window calls.
+// own menu bar (shown by the main window while the tab is active), tool bar and status bar,
+// the commands both pages have (exit, version, the display options, zoom), and the
+// settings hooks the main window calls.
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/ini_file.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
+#include "ui/preview.h"
 
 namespace tessera::app {
+
+// The commands of every page; a page's own commands are numbered after these.
+enum class PageCommand : UINT {
+    FileExit = 100,
+    HelpVersionInfo,
+    ShowToolBar,
+    ShowStatusBar,
+    ShowPopupHint,
+    ZoomUp,
+    ZoomDown,
+    Zoom100,
+    ZoomAlwaysFit,
+    EndOfPageCommands
+};
+
+// Where the shared commands differ between the pages.
+struct PageCommandStyle {
+    const wchar_t* versionCaption;
+    int versionImage = -1;
+    ui::Shortcut exitShortcut;
+};
 
 struct PageTables {
     const wchar_t* formName;
     const wchar_t* caption;
     const wchar_t* optionSection;  // section of ToolBar, StatusBar and PopupHint
-    std::span<const ui::ActionSpec> actions;
-    UINT firstCommandId;
+    PageCommandStyle shared;
+    std::span<const ui::ActionSpec> actions;  // the page's own commands
     std::span<const ui::MenuItemSpec> menu;
     std::span<const ui::ToolButtonSpec> tools;
 };
 
 class WallpaperPage : public ui::Form {
 public:
+    using Command = PageCommand;
+    // The address of the help pages shown in the version dialog.
+    static constexpr const wchar_t* kHelpUrl = L"https://tessera.example.org/help/";
+
     WallpaperPage(const PageTables& tables, ui::Component* owner);
     ~WallpaperPage() override;
 
@@ -36,7 +65,10 @@ public:
     HMENU MenuBar() const { return mainMenu_ ? mainMenu_->Handle() : nullptr; }
     const ui::Menu* MainMenu() const { return mainMenu_.get(); }
     ui::Panel& Body() { return body_; }
-    ui::Action& ActionNamed(const std::wstring& name) const { return (*Actions())[name]; }
+    // The action of one of the page's commands (PageCommand or the page's own enum).
+    ui::Action& ActionFor(ui::CommandId command) const { return (*Actions())[command]; }
+    // Set while the page runs inside the main window: exit closes that window.
+    void SetFrameWindow(HWND frame) { frameWindow_ = frame; }
 
     virtual void LoadSettings(TMyIniFile& file);
     virtual void SaveSettings(TMyIniFile& file);
@@ -48,12 +80,38 @@ protected:
     virtual void FormCreate() {}
     void OnResize() override {}
 
+    // Runs the handler when the command executes. The command must be a PageCommand or
+    // one of the page's own (Page::Command), so a binding to a command of another page or
+    // to one that does not exist does not compile.
+    template <typename Page, typename Command>
+    void Bind(Command command, void (Page::*handler)()) {
+        static_assert(std::is_same_v<Command, typename Page::Command> ||
+                          std::is_same_v<Command, PageCommand>,
+                      "a page binds its own commands and the shared ones");
+        ActionFor(command).onExecute = [this, handler] { (static_cast<Page*>(this)->*handler)(); };
+    }
+
+    // The preview the zoom commands act on, if any.
+    virtual ui::PreviewGrid* ZoomTarget() { return nullptr; }
+    // After a zoom command changed the target's bounds (captions follow here).
+    virtual void ZoomChanged(ui::PreviewGrid&) {}
+    void SetZoomActionsEnabled(bool on);
+
 private:
-    void BindDisplayOptions();
+    void BindSharedCommands();
+    ui::ZoomActions Zoom() const;
+    void Action_FileExitExecute();
+    void Action_HelpVersionInfoExecute();
+    void Action_ZoomUpExecute();
+    void Action_ZoomDownExecute();
+    void Action_Zoom100Execute();
+    void Action_ZoomAlwaysFitExecute();
+    void ZoomBy(int step);
 
     const PageTables& tables_;
     std::unique_ptr<ui::Menu> mainMenu_;
     ui::Panel body_;
+    HWND frameWindow_ = nullptr;
 };
 
 }  // namespace tessera::app

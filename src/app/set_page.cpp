@@ -2,97 +2,121 @@
 
 #include <commctrl.h>
 
-#include "app/create_page.h"
-#include "app/version_dialog.h"
-#include "ui/preview.h"
-
 namespace tessera::app {
 namespace {
 
-using ui::ActionSpec;
-using ui::MenuItemSpec;
-using ui::ToolButtonSpec;
+using enum PageCommand;
+using enum SetCommand;
 using ui::ToolButtonStyle;
-constexpr unsigned kCheck = ui::kActionCheckable;
-constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked;
 constexpr unsigned kOff = ui::kActionDisabled;
 
-const ActionSpec kActions[] = {
-    {L"Action_FileOpenFile", L"画像を追加(&O)...", L"画像ファイルをリストに追加", STD_FILEOPEN},
-    {L"Action_FileOpenFolder", L"フォルダ内の画像を追加(&F)...",
-     L"フォルダ内の画像をサブフォルダも含めてリストに追加", STD_FILEOPEN},
-    {L"Action_FileOpenThisFolder", L"選択フォルダ内の画像のみ追加(&D)...",
-     L"フォルダ内の画像のみをリストに追加", STD_FILEOPEN},
-    {L"Action_FileOpenBmpFolder", L"画像ファイルのフォルダを開く",
-     L"リストで選択されている画像ファイルのフォルダを開く", STD_FIND, 0, 0, L"", 0, kOff},
-    {L"Action_FileExit", L"終了(&X)", L"プログラム終了"},
-    {L"Action_ListDel", L"リストから削除(&D)", L"リストから削除", STD_DELETE, 0, 0, L"", 0, kOff},
-    {L"Action_Sort", L"リストをソート(&S)", L"リストをソート", -1, 0, 0, L"", 0, kOff},
-    {L"Action_WallpaperSet", L"壁紙に適用(&W)", L"壁紙に適用", STD_PROPERTIES},
-    {L"Action_WallpaperSelStyle", L"スタイル選択(&S)", L"壁紙の表示スタイルを選択"},
-    {L"Action_WallpaperSelColor", L"背景色選択(&C)", L"背景色選択"},
-    {L"Action_ZoomUp", L"拡大(&U)", L"画像の表示倍率アップ", STD_FIND, 0, 0, L"", 0, kOff},
-    {L"Action_ZoomDown", L"縮小(&D)", L"画像の表示倍率ダウン", STD_FIND, 0, 0, L"", 0, kOff},
-    {L"Action_Zoom100", L"実寸表示(&1)", L"画像を実寸表示", STD_PRINTPRE, 0, 0, L"", 0, kOff},
-    {L"Action_ZoomAlwaysFit", L"オートサイズ(&A)", L"画像を表示領域のサイズに合わせて自動調整する",
-     STD_PRINTPRE, 0, 0, L"", 0, kCheck},
-    {L"Action_ShowToolBar", L"ツールバー(&B)", L"ツールバーの表示のON/OFF", STD_PROPERTIES, 0, 0,
-     L"", 0, kOn},
-    {L"Action_ShowStatusBar", L"ステータスバー(&S)", L"ステータスバーの表示のON/OFF",
-     STD_PROPERTIES, 0, 0, L"", 0, kOn},
-    {L"Action_ShowPopupHint", L"ヒントをポップアップ表示(&H)", L"ヒントのポップアップ表示のON/OFF",
-     STD_HELP, 0, 0, L"", 0, kOn},
-    {L"Action_FileCmd", L"ファイル操作(&L)", L"ファイル操作"},
-    {L"Action_HelpVersionInfo", L"バージョン情報(&V)", L"バージョン情報", -1, VK_F1},
+constexpr ui::ActionSpec kActions[] = {
+    {.command = FileOpenFile,
+     .name = L"Action_FileOpenFile",
+     .caption = L"画像を追加(&O)...",
+     .hint = L"画像ファイルをリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenFolder,
+     .name = L"Action_FileOpenFolder",
+     .caption = L"フォルダ内の画像を追加(&F)...",
+     .hint = L"フォルダ内の画像をサブフォルダも含めてリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenThisFolder,
+     .name = L"Action_FileOpenThisFolder",
+     .caption = L"選択フォルダ内の画像のみ追加(&D)...",
+     .hint = L"フォルダ内の画像のみをリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenBmpFolder,
+     .name = L"Action_FileOpenBmpFolder",
+     .caption = L"画像ファイルのフォルダを開く",
+     .hint = L"リストで選択されている画像ファイルのフォルダを開く",
+     .imageIndex = STD_FIND,
+     .flags = kOff},
+    {.command = ListDel,
+     .name = L"Action_ListDel",
+     .caption = L"リストから削除(&D)",
+     .hint = L"リストから削除",
+     .imageIndex = STD_DELETE,
+     .flags = kOff},
+    {.command = Sort,
+     .name = L"Action_Sort",
+     .caption = L"リストをソート(&S)",
+     .hint = L"リストをソート",
+     .flags = kOff},
+    {.command = WallpaperSet,
+     .name = L"Action_WallpaperSet",
+     .caption = L"壁紙に適用(&W)",
+     .hint = L"壁紙に適用",
+     .imageIndex = STD_PROPERTIES},
+    {.command = WallpaperSelStyle,
+     .name = L"Action_WallpaperSelStyle",
+     .caption = L"スタイル選択(&S)",
+     .hint = L"壁紙の表示スタイルを選択"},
+    {.command = WallpaperSelColor,
+     .name = L"Action_WallpaperSelColor",
+     .caption = L"背景色選択(&C)",
+     .hint = L"背景色選択"},
+    {.command = FileCmd,
+     .name = L"Action_FileCmd",
+     .caption = L"ファイル操作(&L)",
+     .hint = L"ファイル操作"},
+};
+static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
+
+constexpr const wchar_t* kSep = ui::kSeparator;
+constexpr ui::MenuItemSpec kMenu[] = {
+    {.level = 0, .caption = L"ファイル(&F)", .name = L"MenuItem_File"},
+    {.level = 1, .command = FileOpenFile},
+    {.level = 1, .command = FileOpenFolder},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = Sort, .name = L"MenuItem_Sort"},
+    {.level = 1, .command = ListDel},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileOpenBmpFolder},
+    {.level = 1, .command = FileCmd, .name = L"MenuItem_FileCmd"},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileExit},
+    {.level = 0, .caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
+    {.level = 1, .command = WallpaperSet},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_WallpaperSelStyle"},
+    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_WallpaperSelColor"},
+    {.level = 0, .caption = L"表示(&S)", .name = L"MenuItem_View"},
+    {.level = 1, .command = ShowToolBar},
+    {.level = 1, .command = ShowStatusBar},
+    {.level = 1, .command = ShowPopupHint},
+    {.level = 0, .caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
+    {.level = 1, .command = HelpVersionInfo},
 };
 
-const MenuItemSpec kMenu[] = {
-    {0, nullptr, L"ファイル(&F)", L"MenuItem_File"},
-    {1, L"Action_FileOpenFile"},
-    {1, L"Action_FileOpenFolder"},
-    {1, nullptr, L"-"},
-    {1, L"Action_Sort", L"", L"MenuItem_Sort"},
-    {1, L"Action_ListDel"},
-    {1, nullptr, L"-"},
-    {1, L"Action_FileOpenBmpFolder"},
-    {1, L"Action_FileCmd", L"", L"MenuItem_FileCmd"},
-    {1, nullptr, L"-"},
-    {1, L"Action_FileExit"},
-    {0, nullptr, L"壁紙(&W)", L"MenuItem_Wallpaper"},
-    {1, L"Action_WallpaperSet"},
-    {1, nullptr, L"-"},
-    {1, L"Action_WallpaperSelStyle", L"", L"MenuItem_WallpaperSelStyle"},
-    {1, L"Action_WallpaperSelColor", L"", L"MenuItem_WallpaperSelColor"},
-    {0, nullptr, L"表示(&S)", L"MenuItem_View"},
-    {1, L"Action_ShowToolBar"},
-    {1, L"Action_ShowStatusBar"},
-    {1, L"Action_ShowPopupHint"},
-    {0, nullptr, L"ヘルプ(&H)", L"MenuItem_Help"},
-    {1, L"Action_HelpVersionInfo"},
-};
-
-constexpr ToolButtonSpec kSeparator{nullptr, ToolButtonStyle::Separator};
-const ToolButtonSpec kTools[] = {
-    {L"Action_FileOpenFile"},
-    {L"Action_FileOpenFolder"},
-    {L"Action_FileOpenThisFolder"},
-    {L"Action_FileOpenBmpFolder"},
-    kSeparator,
-    {L"Action_ListDel"},
-    {L"Action_WallpaperSet"},
-    kSeparator,
-    {L"Action_ZoomUp"},
-    {L"Action_ZoomDown"},
-    {L"Action_Zoom100"},
-    {L"Action_ZoomAlwaysFit", ToolButtonStyle::Check},
-    kSeparator,
-    {L"Action_ShowToolBar", ToolButtonStyle::Check},
-    {L"Action_ShowStatusBar", ToolButtonStyle::Check},
-    {L"Action_ShowPopupHint", ToolButtonStyle::Check},
+constexpr ui::ToolButtonSpec kTools[] = {
+    {.command = FileOpenFile},
+    {.command = FileOpenFolder},
+    {.command = FileOpenThisFolder},
+    {.command = FileOpenBmpFolder},
+    ui::kToolSeparator,
+    {.command = ListDel},
+    {.command = WallpaperSet},
+    ui::kToolSeparator,
+    {.command = ZoomUp},
+    {.command = ZoomDown},
+    {.command = Zoom100},
+    {.command = ZoomAlwaysFit, .style = ToolButtonStyle::Check},
+    ui::kToolSeparator,
+    {.command = ShowToolBar, .style = ToolButtonStyle::Check},
+    {.command = ShowStatusBar, .style = ToolButtonStyle::Check},
+    {.command = ShowPopupHint, .style = ToolButtonStyle::Check},
 };
 
 const PageTables kTables{
-    L"App_TOOLWallpaperSet", L"壁紙選択", L"WALLPAPERSET_Option", kActions, 2000, kMenu, kTools};
+    .formName = L"App_TOOLWallpaperSet",
+    .caption = L"壁紙選択",
+    .optionSection = L"WALLPAPERSET_Option",
+    .shared = {.versionCaption = L"バージョン情報(&V)"},
+    .actions = kActions,
+    .menu = kMenu,
+    .tools = kTools,
+};
 
 }  // namespace
 
@@ -100,16 +124,7 @@ TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner)
     : WallpaperPage(kTables, owner) {}
 
 void TApp_TOOLWallpaperSet::FormCreate() {
-    ui::ActionList& actions = *Actions();
-    actions[L"Action_FileExit"].onExecute = [this] { Action_FileExitExecute(); };
-    actions[L"Action_HelpVersionInfo"].onExecute = [] {
-        ShowVersionInfo(TApp_TOOLWallpaperCreate::kHelpUrl);
-    };
-    actions[L"Action_ZoomAlwaysFit"].SetChecked(true);
-}
-
-void TApp_TOOLWallpaperSet::Action_FileExitExecute() {
-    PostMessageW(frameWindow ? frameWindow : Handle(), WM_CLOSE, 0, 0);
+    ActionFor(ZoomAlwaysFit).SetChecked(true);
 }
 
 }  // namespace tessera::app

@@ -5,18 +5,29 @@
 
 namespace tessera::app {
 
+// The selection page's own commands, in the order of its action table.
+enum class SetCommand : UINT {
+    FileOpenFile = 2000,
+    FileOpenFolder,
+    FileOpenThisFolder,
+    FileOpenBmpFolder,
+    ListDel,
+    Sort,
+    WallpaperSet,
+    WallpaperSelStyle,
+    WallpaperSelColor,
+    FileCmd,
+    EndOfSetCommands
+};
+
 class TApp_TOOLWallpaperSet : public WallpaperPage {
 public:
-    explicit TApp_TOOLWallpaperSet(ui::Component* owner);
+    using Command = SetCommand;
 
-    // Set while the page runs inside the main window: its exit command closes that window.
-    HWND frameWindow = nullptr;
+    explicit TApp_TOOLWallpaperSet(ui::Component* owner);
 
 protected:
     void FormCreate() override;
-
-private:
-    void Action_FileExitExecute();
 };
 
 }  // namespace tessera::app

@@ -25,10 +25,9 @@ std::wstring KeyName(UINT key) {
 
 }  // namespace
 
-Action::Action(const ActionSpec& spec, UINT id, ActionList& list)
+Action::Action(const ActionSpec& spec, ActionList& list)
     : Component(spec.name, &list),
       spec_(spec),
-      id_(id),
       list_(list),
       caption_(spec.caption ? spec.caption : L""),
       hint_(spec.hint ? spec.hint : L""),
@@ -46,12 +45,13 @@ void Action::SetHint(std::wstring hint) {
 }
 
 std::wstring Action::ShortcutText() const {
-    if (!spec_.shortcutKey) return {};
+    const Shortcut& shortcut = spec_.shortcut;
+    if (!shortcut.key) return {};
     std::wstring text;
-    if (spec_.shortcutModifiers & FSHIFT) text += L"Shift+";
-    if (spec_.shortcutModifiers & FCONTROL) text += L"Ctrl+";
-    if (spec_.shortcutModifiers & FALT) text += L"Alt+";
-    return text + KeyName(spec_.shortcutKey);
+    if (shortcut.modifiers & FSHIFT) text += L"Shift+";
+    if (shortcut.modifiers & FCONTROL) text += L"Ctrl+";
+    if (shortcut.modifiers & FALT) text += L"Alt+";
+    return text + KeyName(shortcut.key);
 }
 
 void Action::SetEnabled(bool enabled) {
@@ -74,16 +74,20 @@ bool Action::Execute() {
     return true;
 }
 
-ActionList::ActionList(std::wstring name, Component* owner, std::span<const ActionSpec> specs,
-                       UINT firstId)
-    : Component(std::move(name), owner) {
-    UINT id = firstId;
-    for (const ActionSpec& spec : specs)
-        actions_.push_back(std::make_unique<Action>(spec, id++, *this));
+ActionList::ActionList(std::wstring name, Component* owner) : Component(std::move(name), owner) {}
+
+void ActionList::Add(std::span<const ActionSpec> specs) {
+    for (const ActionSpec& spec : specs) {
+        if (!spec.command || FromId(spec.command.Value()))
+            throw std::logic_error("a command id is missing or listed twice");
+        actions_.push_back(std::make_unique<Action>(spec, *this));
+    }
+    accelerators_.reset();
 }
 
-ActionList::~ActionList() {
-    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+Action& ActionList::operator[](CommandId command) const {
+    if (Action* action = FromId(command.Value())) return *action;
+    throw std::out_of_range("the command is not in this action list");
 }
 
 Action* ActionList::Find(const std::wstring& name) const {
@@ -91,11 +95,6 @@ Action* ActionList::Find(const std::wstring& name) const {
         if (SameComponentName(action->Name(), name)) return action.get();
     }
     return nullptr;
-}
-
-Action& ActionList::operator[](const std::wstring& name) const {
-    if (Action* action = Find(name)) return *action;
-    throw std::out_of_range("unknown action");
 }
 
 Action* ActionList::FromId(UINT id) const {
@@ -142,17 +141,17 @@ void ActionList::UncheckGroup(const Action& checked) {
 }
 
 HACCEL ActionList::Accelerators() {
-    if (accelerators_) return accelerators_;
+    if (accelerators_) return accelerators_.get();
     std::vector<ACCEL> table;
     for (const auto& action : actions_) {
-        const ActionSpec& spec = action->Spec();
-        if (!spec.shortcutKey) continue;
-        table.push_back({static_cast<BYTE>(FVIRTKEY | spec.shortcutModifiers),
-                         static_cast<WORD>(spec.shortcutKey), static_cast<WORD>(action->Id())});
+        const Shortcut& shortcut = action->Spec().shortcut;
+        if (!shortcut.key) continue;
+        table.push_back({static_cast<BYTE>(FVIRTKEY | shortcut.modifiers),
+                         static_cast<WORD>(shortcut.key), static_cast<WORD>(action->Id())});
     }
     if (!table.empty())
-        accelerators_ = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
-    return accelerators_;
+        accelerators_.reset(CreateAcceleratorTableW(table.data(), static_cast<int>(table.size())));
+    return accelerators_.get();
 }
 
 }  // namespace tessera::ui

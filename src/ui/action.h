@@ -1,17 +1,37 @@
 #pragma once
-// Commands declared once, as data: menus, tool bar buttons and pop-up menus point at an
-// action by name, and an action's state (enabled, checked) lives only here.
+// Commands declared once, as data: each page lists its commands in an enum whose values are
+// the command ids, and one table row per command gives its name, caption, hint, image and
+// shortcut. Menus, tool bar buttons and pop-up menus point at a command by its enum value;
+// an action's state (enabled, checked) lives only here.
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/component.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
+
+// The id of a command: made only from a value of a command enum, so that a table or a
+// binding cannot name a command that does not exist.
+class CommandId {
+public:
+    constexpr CommandId() = default;
+    template <typename Command>
+        requires std::is_enum_v<Command>
+    constexpr CommandId(Command command) : value_(static_cast<UINT>(command)) {}
+    constexpr UINT Value() const { return value_; }
+    constexpr explicit operator bool() const { return value_ != 0; }
+    friend constexpr bool operator==(CommandId, CommandId) = default;
+
+private:
+    UINT value_ = 0;
+};
 
 enum ActionFlag : unsigned {
     kActionCheckable = 1,  // toggles its check mark when executed
@@ -19,26 +39,41 @@ enum ActionFlag : unsigned {
     kActionDisabled = 4,   // disabled at start
 };
 
+struct Shortcut {
+    UINT key = 0;        // virtual key, 0 for none
+    BYTE modifiers = 0;  // FALT, FCONTROL, FSHIFT
+};
+
 struct ActionSpec {
-    const wchar_t* name;
-    const wchar_t* caption;
-    const wchar_t* hint;
+    CommandId command;
+    const wchar_t* name = L"";  // the component name (Action_FileOpenBmp)
+    const wchar_t* caption = L"";
+    const wchar_t* hint = L"";
     int imageIndex = -1;
-    UINT shortcutKey = 0;        // virtual key, 0 for none
-    BYTE shortcutModifiers = 0;  // FALT, FCONTROL, FSHIFT
-    const wchar_t* category = L"";
+    Shortcut shortcut;
     int groupIndex = 0;  // radio group: checking one unchecks the others
     unsigned flags = 0;
 };
+
+// True when the rows hold exactly the commands first ... end - 1, one row each, in enum
+// order; pages check their tables with it at compile time.
+template <typename Command>
+constexpr bool CoversCommands(std::span<const ActionSpec> rows, Command first, Command end) {
+    UINT expected = static_cast<UINT>(first);
+    for (const ActionSpec& row : rows) {
+        if (row.command.Value() != expected++) return false;
+    }
+    return expected == static_cast<UINT>(end);
+}
 
 class ActionList;
 
 class Action : public Component {
 public:
-    Action(const ActionSpec& spec, UINT id, ActionList& list);
+    Action(const ActionSpec& spec, ActionList& list);
 
     const ActionSpec& Spec() const { return spec_; }
-    UINT Id() const { return id_; }
+    UINT Id() const { return spec_.command.Value(); }
     const std::wstring& Caption() const { return caption_; }
     void SetCaption(std::wstring caption);
     const std::wstring& Hint() const { return hint_; }
@@ -58,7 +93,6 @@ public:
 private:
     friend class ActionList;
     ActionSpec spec_;
-    UINT id_;
     ActionList& list_;
     std::wstring caption_;
     std::wstring hint_;
@@ -68,14 +102,15 @@ private:
 
 class ActionList : public Component {
 public:
-    // Command ids are firstId, firstId + 1, ... in table order.
-    ActionList(std::wstring name, Component* owner, std::span<const ActionSpec> specs,
-               UINT firstId);
-    ~ActionList() override;
+    ActionList(std::wstring name, Component* owner);
 
-    Action* Find(const std::wstring& name) const;
-    Action& operator[](const std::wstring& name) const;  // throws std::out_of_range
+    // Appends the actions of a table; a command id may appear only once in the list.
+    void Add(std::span<const ActionSpec> specs);
+    // The action of a command; throws std::out_of_range for a command not in the list.
+    Action& operator[](CommandId command) const;
     Action* FromId(UINT id) const;
+    // By component name, for settings and tests; code refers to commands by their enum.
+    Action* Find(const std::wstring& name) const;
     const std::vector<std::unique_ptr<Action>>& Actions() const { return actions_; }
     bool ExecuteId(UINT id);
 
@@ -96,7 +131,7 @@ private:
     std::vector<std::unique_ptr<Action>> actions_;
     std::vector<std::pair<int, std::function<void()>>> observers_;
     int nextObserver_ = 1;
-    HACCEL accelerators_ = nullptr;
+    win::UniqueAccelerators accelerators_;
     bool updating_ = false;
 };
 

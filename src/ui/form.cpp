@@ -3,12 +3,9 @@
 #include <commctrl.h>
 
 #include "win/desktop/dpi.h"
+#include "win/system/last_error.h"
 
 namespace tessera::ui {
-
-Form::~Form() {
-    if (IsWindow(tooltip_)) DestroyWindow(tooltip_);
-}
 
 void Form::Arrange() {
     RECT client{};
@@ -31,12 +28,13 @@ void Form::SetToolBar(std::unique_ptr<ToolBar> bar) {
 void Form::SetHint(HWND control, const std::wstring& hint) {
     hints_[control] = hint;
     if (!tooltip_) {
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
-        SendMessageW(tooltip_, TTM_ACTIVATE, popupHints_, 0);
+        tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                                       nullptr, GetModuleHandleW(nullptr), nullptr));
+        if (!tooltip_) win::ThrowLastError("CreateWindowEx(tooltips_class32)");
+        SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, 600);
+        SendMessageW(tooltip_.get(), TTM_ACTIVATE, popupHints_, 0);
     }
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
@@ -44,7 +42,7 @@ void Form::SetHint(HWND control, const std::wstring& hint) {
     tool.hwnd = Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Form::ShowHint(const std::wstring& hint) {
@@ -53,7 +51,7 @@ void Form::ShowHint(const std::wstring& hint) {
 
 void Form::SetPopupHints(bool on) {
     popupHints_ = on;
-    if (tooltip_) SendMessageW(tooltip_, TTM_ACTIVATE, on, 0);
+    if (tooltip_) SendMessageW(tooltip_.get(), TTM_ACTIVATE, on, 0);
     if (toolBar_) toolBar_->SetPopupHints(on);
 }
 
@@ -137,7 +135,7 @@ bool Form::OnNotify(const NMHDR&, LRESULT&) {
 LRESULT Form::OnNotifyMessage(const NMHDR& header) {
     LRESULT result = 0;
     if (toolBar_ && toolBar_->HandleNotify(header, result)) return result;
-    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == tooltip_) {
+    if (header.code == TTN_GETDISPINFOW && header.hwndFrom == tooltip_.get()) {
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
         const auto found = hints_.find(reinterpret_cast<HWND>(header.idFrom));
         info.lpszText = found != hints_.end() ? const_cast<wchar_t*>(found->second.c_str())

@@ -28,7 +28,6 @@ struct FontSpec {
 class Form : public Window {
 public:
     Form(std::wstring name, Component* owner) : Window(std::move(name), owner) {}
-    ~Form() override;
 
     ActionList* Actions() const { return actions_.get(); }
     StatusBar* Status() const { return statusBar_.get(); }
@@ -79,7 +78,7 @@ private:
     std::unique_ptr<ToolBar> toolBar_;
     DockLayout dock_;
     std::map<HWND, std::wstring> hints_;
-    HWND tooltip_ = nullptr;
+    win::UniqueWindow tooltip_;
     bool popupHints_ = true;
     FontSpec fontSpec_;
     win::UniqueFont font_;

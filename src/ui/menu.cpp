@@ -4,6 +4,7 @@
 
 #include "core/component_names.h"
 #include "win/system/handles.h"
+#include "win/system/last_error.h"
 
 namespace tessera::ui {
 namespace {
@@ -15,45 +16,45 @@ HFONT MenuFont(bool bold) {
     return CreateFontIndirectW(&metrics.lfMenuFont);
 }
 
+// Menus are created once per page; failing to get one is out of resources.
+HMENU NewMenu(HMENU menu) {
+    if (!menu) win::ThrowLastError("CreateMenu");
+    return menu;
+}
+
 }  // namespace
 
 Menu::Menu(std::wstring name, Component* owner, ActionList& actions,
            std::span<const MenuItemSpec> items, Kind kind, bool ownerDraw)
     : Component(std::move(name), owner),
       actions_(actions),
-      menu_(kind == Kind::Bar ? CreateMenu() : CreatePopupMenu()),
+      menu_(NewMenu(kind == Kind::Bar ? CreateMenu() : CreatePopupMenu())),
       ownerDraw_(ownerDraw) {
     // The parent of each level; an item followed by a deeper one opens a sub-menu.
-    std::vector<HMENU> parents = {menu_};
+    std::vector<HMENU> parents = {menu_.get()};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuItemSpec& spec = items[i];
         parents.resize(static_cast<std::size_t>(spec.level) + 1);
         MenuItem* item = Append(parents.back(), spec, kind == Kind::Bar && spec.level == 0);
-        if (i + 1 < items.size() && items[i + 1].level > spec.level) {
-            item->subMenu = CreatePopupMenu();
-            MENUITEMINFOW info{sizeof info};
-            info.fMask = MIIM_SUBMENU;
-            info.hSubMenu = item->subMenu;
-            SetMenuItemInfoW(item->parent, item->position, TRUE, &info);
-            parents.push_back(item->subMenu);
-        }
+        if (i + 1 < items.size() && items[i + 1].level > spec.level)
+            parents.push_back(AttachSubMenu(*item));
     }
     observer_ = actions_.AddObserver([this] { Refresh(); });
     Refresh();
 }
 
+// Destroying the menu bar or pop-up destroys its sub-menus with it.
 Menu::~Menu() {
     actions_.RemoveObserver(observer_);
-    if (menu_) DestroyMenu(menu_);
 }
 
 MenuItem* Menu::Append(HMENU parent, const MenuItemSpec& spec, bool topLevel) {
     auto item = std::make_unique<MenuItem>();
     item->menu = this;
     item->name = spec.name ? spec.name : L"";
-    item->action = spec.action ? &actions_[spec.action] : nullptr;
+    item->action = spec.command ? &actions_[spec.command] : nullptr;
     item->caption = spec.caption ? spec.caption : L"";
-    item->separator = !item->action && item->caption == L"-";
+    item->separator = !item->action && item->caption == kSeparator;
     item->parent = parent;
     item->position = static_cast<UINT>(GetMenuItemCount(parent));
     item->id = item->action ? item->action->Id() : 0;
@@ -69,6 +70,16 @@ MenuItem* Menu::Append(HMENU parent, const MenuItemSpec& spec, bool topLevel) {
     InsertMenuItemW(parent, item->position, TRUE, &info);
     items_.push_back(std::move(item));
     return items_.back().get();
+}
+
+// A new, empty sub-menu under the item; the parent menu owns and destroys it.
+HMENU Menu::AttachSubMenu(MenuItem& item) {
+    item.subMenu = NewMenu(CreatePopupMenu());
+    MENUITEMINFOW info{sizeof info};
+    info.fMask = MIIM_SUBMENU;
+    info.hSubMenu = item.subMenu;
+    SetMenuItemInfoW(item.parent, item.position, TRUE, &info);
+    return item.subMenu;
 }
 
 const MenuItem* Menu::FindItem(const std::wstring& name) const {
@@ -99,13 +110,7 @@ HMENU Menu::SubMenu(const std::wstring& itemName) const {
 HMENU Menu::EnsureSubMenu(const std::wstring& itemName) {
     MenuItem* item = ItemNamed(itemName);
     if (!item) return nullptr;
-    if (item->subMenu) return item->subMenu;
-    item->subMenu = CreatePopupMenu();
-    MENUITEMINFOW info{sizeof info};
-    info.fMask = MIIM_SUBMENU;
-    info.hSubMenu = item->subMenu;
-    SetMenuItemInfoW(item->parent, item->position, TRUE, &info);
-    return item->subMenu;
+    return item->subMenu ? item->subMenu : AttachSubMenu(*item);
 }
 
 std::vector<std::wstring> Menu::Captions(HMENU menu) {
@@ -153,17 +158,16 @@ void Menu::Refresh() {
 void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(measure.itemData);
     if (!item) return;
-    HDC dc = GetDC(window);
+    const win::WindowDc dc(window);
     win::UniqueFont font(MenuFont(false));
     SIZE text{};
     {
-        win::ScopedSelect select(dc, font.get());
+        win::ScopedSelect select(dc.get(), font.get());
         std::wstring caption = item->Caption();
         if (item->action && !item->action->ShortcutText().empty())
             caption += L"    " + item->action->ShortcutText();
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+        GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text);
     }
-    ReleaseDC(window, dc);
     const UINT height = std::max<UINT>(static_cast<UINT>(GetSystemMetrics(SM_CYMENU)),
                                        static_cast<UINT>(text.cy) + 4);
     measure.itemHeight = height;
@@ -213,7 +217,7 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
 
 void Menu::Popup(HWND window, POINT screenPoint) const {
     actions_.Update();
-    TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screenPoint.x,
+    TrackPopupMenu(menu_.get(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screenPoint.x,
                    screenPoint.y, 0, window, nullptr);
 }
 

@@ -11,15 +11,18 @@
 
 #include "ui/action.h"
 #include "ui/component.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 
 struct MenuItemSpec {
-    int level;                     // 0 for the items of the bar or of the pop-up itself
-    const wchar_t* action;         // the action it runs and shows, or nullptr
-    const wchar_t* caption = L"";  // without an action; L"-" is a separator
+    int level = 0;                 // 0 for the items of the bar or of the pop-up itself
+    CommandId command;             // the action it runs and shows, if any
+    const wchar_t* caption = L"";  // without an action; kSeparator for a separator
     const wchar_t* name = L"";     // component name (MenuItem_FileOpen)
 };
+
+inline constexpr const wchar_t* kSeparator = L"-";
 
 class Menu;
 
@@ -44,7 +47,7 @@ public:
          std::span<const MenuItemSpec> items, Kind kind, bool ownerDraw = false);
     ~Menu() override;
 
-    HMENU Handle() const { return menu_; }
+    HMENU Handle() const { return menu_.get(); }
     const MenuItem* FindItem(const std::wstring& name) const;
     const MenuItem* ItemAt(HMENU parent, UINT item, bool byPosition) const;
     HMENU SubMenu(const std::wstring& itemName) const;
@@ -66,10 +69,11 @@ public:
 private:
     MenuItem* ItemNamed(const std::wstring& name) const;
     MenuItem* Append(HMENU parent, const MenuItemSpec& spec, bool topLevel);
+    HMENU AttachSubMenu(MenuItem& item);
 
     ActionList& actions_;
     int observer_ = 0;
-    HMENU menu_ = nullptr;
+    win::UniqueMenu menu_;
     bool ownerDraw_;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };

@@ -6,8 +6,8 @@
 namespace tessera::ui {
 
 void PaintBuffered(HWND window, const std::function<void(HDC, RECT)>& paint) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(window, &ps);
+    const win::ScopedPaint painting(window);
+    const HDC dc = painting.Dc();
     RECT client{};
     GetClientRect(window, &client);
     if (client.right > 0 && client.bottom > 0) {
@@ -21,7 +21,6 @@ void PaintBuffered(HWND window, const std::function<void(HDC, RECT)>& paint) {
             paint(dc, client);  // out of memory for the buffer: paint directly
         }
     }
-    EndPaint(window, &ps);
 }
 
 bool Panel::Create(HWND parent, RECT bounds, DWORD extraStyle) {

@@ -193,13 +193,13 @@ bool PreviewHost::Create(HWND parent) {
     return grid_.Create(Handle());
 }
 
-void SetZoomActionsEnabled(ActionList& actions, bool on, const PreviewGrid* target) {
-    actions[L"Action_Zoom100"].SetEnabled(on);
-    const bool enabled = actions[L"Action_Zoom100"].Enabled();
-    actions[L"Action_ZoomUp"].SetEnabled(enabled);
-    actions[L"Action_ZoomDown"].SetEnabled(enabled);
-    actions[L"Action_ZoomAlwaysFit"].SetEnabled(enabled);
-    if (target) actions[L"Action_ZoomAlwaysFit"].SetChecked(target->FitMode());
+void SetZoomActionsEnabled(const ZoomActions& actions, bool on, const PreviewGrid* target) {
+    actions.actualSize.SetEnabled(on);
+    const bool enabled = actions.actualSize.Enabled();
+    actions.up.SetEnabled(enabled);
+    actions.down.SetEnabled(enabled);
+    actions.alwaysFit.SetEnabled(enabled);
+    if (target) actions.alwaysFit.SetChecked(target->FitMode());
 }
 
 }  // namespace tessera::ui

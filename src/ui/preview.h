@@ -85,8 +85,16 @@ private:
     PreviewGrid grid_;
 };
 
-// Enables the zoom actions (Action_Zoom100 decides, the others follow) and checks
-// Action_ZoomAlwaysFit when the target shows its image fitted.
-void SetZoomActionsEnabled(ActionList& actions, bool on, const PreviewGrid* target);
+// The four zoom commands of a page that shows previews.
+struct ZoomActions {
+    Action& up;
+    Action& down;
+    Action& actualSize;
+    Action& alwaysFit;
+};
+
+// Enables the zoom actions (actual size decides, the others follow) and checks "always
+// fit" when the target shows its image fitted.
+void SetZoomActionsEnabled(const ZoomActions& actions, bool on, const PreviewGrid* target);
 
 }  // namespace tessera::ui

@@ -2,28 +2,28 @@
 
 #include <commctrl.h>
 
+#include "win/system/last_error.h"
+
 namespace tessera::ui {
 
 StatusBar::StatusBar(std::wstring name, Component* owner, HWND parent, UINT controlId)
     : Component(std::move(name), owner) {
-    bar_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"",
-                           WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NOMOVEY,
-                           0, 0, 0, GetSystemMetrics(SM_CYMENU) + 4, parent,
-                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId)),
-                           GetModuleHandleW(nullptr), nullptr);
+    bar_.reset(CreateWindowExW(
+        0, STATUSCLASSNAMEW, L"",
+        WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NOMOVEY, 0, 0, 0,
+        GetSystemMetrics(SM_CYMENU) + 4, parent,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId)), GetModuleHandleW(nullptr),
+        nullptr));
+    if (!bar_) win::ThrowLastError("CreateWindowEx(msctls_statusbar32)");
     int right = -1;
-    SendMessageW(bar_, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
-    SendMessageW(bar_, SB_SETTEXTW, SBT_OWNERDRAW, 0);
-}
-
-StatusBar::~StatusBar() {
-    if (IsWindow(bar_)) DestroyWindow(bar_);
+    SendMessageW(bar_.get(), SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
+    SendMessageW(bar_.get(), SB_SETTEXTW, SBT_OWNERDRAW, 0);
 }
 
 void StatusBar::SetHint(const std::wstring& hint) {
     if (hint == hint_) return;
     hint_ = hint;
-    InvalidateRect(bar_, nullptr, TRUE);
+    InvalidateRect(bar_.get(), nullptr, TRUE);
 }
 
 void StatusBar::Draw(const DRAWITEMSTRUCT& draw) const {
@@ -31,11 +31,10 @@ void StatusBar::Draw(const DRAWITEMSTRUCT& draw) const {
     rect.left += 2;
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(COLOR_BTNTEXT));
-    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(bar_, WM_GETFONT, 0, 0));
-    HGDIOBJ previous = font ? SelectObject(draw.hDC, font) : nullptr;
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(bar_.get(), WM_GETFONT, 0, 0));
+    const win::ScopedSelect select(draw.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     DrawTextW(draw.hDC, hint_.c_str(), static_cast<int>(hint_.size()), &rect,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (previous) SelectObject(draw.hDC, previous);
 }
 
 }  // namespace tessera::ui

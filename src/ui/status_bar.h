@@ -5,22 +5,22 @@
 #include <string>
 
 #include "ui/component.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 
 class StatusBar : public Component {
 public:
     StatusBar(std::wstring name, Component* owner, HWND parent, UINT controlId);
-    ~StatusBar() override;
 
-    HWND Handle() const { return bar_; }
+    HWND Handle() const { return bar_.get(); }
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
     // The hint panel: one line, vertically centred, 2 pixels in, "&" shown as it is.
     void Draw(const DRAWITEMSTRUCT& draw) const;
 
 private:
-    HWND bar_ = nullptr;
+    win::UniqueWindow bar_;
     std::wstring hint_;
 };
 

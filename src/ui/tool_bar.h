@@ -10,15 +10,18 @@
 
 #include "ui/action.h"
 #include "ui/component.h"
+#include "win/system/handles.h"
 
 namespace tessera::ui {
 
 enum class ToolButtonStyle { Button, Check, DropDown, Separator };
 
 struct ToolButtonSpec {
-    const wchar_t* action;  // nullptr for a separator
+    CommandId command;  // none for a separator
     ToolButtonStyle style = ToolButtonStyle::Button;
 };
+
+inline constexpr ToolButtonSpec kToolSeparator{.style = ToolButtonStyle::Separator};
 
 class ToolBar : public Component {
 public:
@@ -26,12 +29,12 @@ public:
             std::span<const ToolButtonSpec> buttons);
     ~ToolBar() override;
 
-    HWND Handle() const { return bar_; }
+    HWND Handle() const { return bar_.get(); }
     void Refresh();
     bool PopupHints() const { return popupHints_; }
     void SetPopupHints(bool on);
     // The menu a drop-down button shows under itself.
-    std::function<HMENU(UINT actionId)> dropDownMenu;
+    std::function<HMENU(const Action& action)> dropDownMenu;
     // The hint of the button under the mouse ("" when it leaves the buttons).
     std::function<void(const std::wstring&)> onHint;
 
@@ -41,7 +44,7 @@ public:
 private:
     ActionList& actions_;
     int observer_ = 0;
-    HWND bar_ = nullptr;
+    win::UniqueWindow bar_;
     bool popupHints_ = true;
 };
 

@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, TheMenuBarIsTheActivePagesMenuBar) {
 TEST_F(MainWindowTest, MenuCommandsRunTheActivePagesActionsAndShowTheirHints) {
     app::TApp_TOOLWallpaper& window = Start();
     app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
-    ui::Action& statusBar = page.ActionNamed(L"Action_ShowStatusBar");
+    ui::Action& statusBar = page.ActionFor(app::PageCommand::ShowStatusBar);
     ASSERT_TRUE(statusBar.Checked());
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(statusBar.Id(), 0), 0);
     EXPECT_FALSE(statusBar.Checked());
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, MenuCommandsRunTheActivePagesActionsAndShowTheirHints) {
     EXPECT_TRUE(IsWindowVisible(page.Status()->Handle()));
 
     // The hint of the menu item under the mouse goes to the page's status bar.
-    const ui::Action& exit = page.ActionNamed(L"Action_FileExit");
+    const ui::Action& exit = page.ActionFor(app::PageCommand::FileExit);
     HMENU file = GetSubMenu(GetMenu(window.Handle()), 0);
     SendMessageW(window.Handle(), WM_MENUSELECT, MAKEWPARAM(exit.Id(), 0),
                  reinterpret_cast<LPARAM>(file));
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, MenuCommandsRunTheActivePagesActionsAndShowTheirHints) {
     EXPECT_EQ(page.Status()->Hint(), L"");
 
     // Switching the pop-up hints off.
-    ui::Action& hints = page.ActionNamed(L"Action_ShowPopupHint");
+    ui::Action& hints = page.ActionFor(app::PageCommand::ShowPopupHint);
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(hints.Id(), 0), 0);
     EXPECT_FALSE(page.PopupHints());
     EXPECT_FALSE(page.Tools()->PopupHints());
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, MenuCommandsRunTheActivePagesActionsAndShowTheirHints) {
 
 TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
     app::TApp_TOOLWallpaper& window = Start();
-    ui::Action& paste = window.CreatePage()->ActionNamed(L"Action_EditPaste");
+    ui::Action& paste = window.CreatePage()->ActionFor(app::CreateCommand::EditPaste);
     paste.onExecute = [] { throw std::overflow_error("integer multiplication overflow"); };
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(paste.Id(), 0), 0);
     ASSERT_EQ(prompter_.Shown().size(), 1u);
@@ -148,8 +148,8 @@ TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
 TEST_F(MainWindowTest, DisplayChangeAsksAndBothAnswersAct) {
     app::TApp_TOOLWallpaper& window = Start();
     app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
-    ui::Action& reload = page.ActionNamed(L"Action_FileReloadMonitorInfo");
-    ui::Action& setWallpaper = page.ActionNamed(L"Action_FileSetWallpaper");
+    ui::Action& reload = page.ActionFor(app::CreateCommand::FileReloadMonitorInfo);
+    ui::Action& setWallpaper = page.ActionFor(app::CreateCommand::FileSetWallpaper);
     int reloads = 0;
     auto realReload = reload.onExecute;
     reload.onExecute = [&] {
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, EndOfSessionSavesAtOnceAndTheWindowStaysUsable) {
     EXPECT_TRUE(IsWindowVisible(window.CreatePage()->Handle()));
     window.SelectPage(1);
     EXPECT_EQ(GetMenu(window.Handle()), window.SetPage()->MenuBar());
-    ui::Action& toolBar = window.SetPage()->ActionNamed(L"Action_ShowToolBar");
+    ui::Action& toolBar = window.SetPage()->ActionFor(app::PageCommand::ShowToolBar);
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(toolBar.Id(), 0), 0);
     EXPECT_FALSE(IsWindowVisible(window.SetPage()->Tools()->Handle()));
 }
@@ -205,8 +205,8 @@ TEST_F(MainWindowTest, StoredPageOptionsAreApplied) {
     WriteFileBytes(settings_, "[WALLPAPERSET_Option]\r\nToolBar=0\r\nPopupHint=0\r\n");
     app::TApp_TOOLWallpaper& window = Start();
     app::TApp_TOOLWallpaperSet& page = *window.SetPage();
-    EXPECT_FALSE(page.ActionNamed(L"Action_ShowToolBar").Checked());
-    EXPECT_TRUE(page.ActionNamed(L"Action_ShowStatusBar").Checked());
+    EXPECT_FALSE(page.ActionFor(app::PageCommand::ShowToolBar).Checked());
+    EXPECT_TRUE(page.ActionFor(app::PageCommand::ShowStatusBar).Checked());
     EXPECT_FALSE(page.PopupHints());
     EXPECT_FALSE(GetWindowLongW(page.Tools()->Handle(), GWL_STYLE) & WS_VISIBLE);
 }

@@ -8,17 +8,34 @@
 namespace tessera::testing {
 namespace {
 
-const ui::ActionSpec kSpecs[] = {
-    {L"Action_One", L"一(&1)", L"一のヒント", -1, VK_F2},
-    {L"Action_Two", L"二(&2)", L"二のヒント", -1, 0, 0, L"", 1, ui::kActionCheckable},
-    {L"Action_Three", L"三(&3)", L"三のヒント", -1, 0, 0, L"", 1, ui::kActionCheckable},
+enum class TestCommand : UINT { One = 900, Two, Three };
+using enum TestCommand;
+
+constexpr ui::ActionSpec kSpecs[] = {
+    {.command = One,
+     .name = L"Action_One",
+     .caption = L"一(&1)",
+     .hint = L"一のヒント",
+     .shortcut = {VK_F2}},
+    {.command = Two,
+     .name = L"Action_Two",
+     .caption = L"二(&2)",
+     .hint = L"二のヒント",
+     .groupIndex = 1,
+     .flags = ui::kActionCheckable},
+    {.command = Three,
+     .name = L"Action_Three",
+     .caption = L"三(&3)",
+     .hint = L"三のヒント",
+     .groupIndex = 1,
+     .flags = ui::kActionCheckable},
 };
-const ui::MenuItemSpec kItems[] = {
-    {0, nullptr, L"親(&P)", L"MenuItem_Parent"},
-    {1, L"Action_One"},
-    {1, nullptr, L"-"},
-    {1, L"Action_Two"},
-    {1, L"Action_Three"},
+constexpr ui::MenuItemSpec kItems[] = {
+    {.level = 0, .caption = L"親(&P)", .name = L"MenuItem_Parent"},
+    {.level = 1, .command = One},
+    {.level = 1, .caption = ui::kSeparator},
+    {.level = 1, .command = Two},
+    {.level = 1, .command = Three},
 };
 
 UINT StateOf(HMENU menu, UINT position) {
@@ -32,18 +49,19 @@ UINT StateOf(HMENU menu, UINT position) {
 // menu's painter through the window that shows the menu.
 TEST_F(MainWindowTest, MenusFollowTheirActionsAndPaintThroughTheirWindow) {
     app::TApp_TOOLWallpaper& window = Start();
-    ui::ActionList actions(L"ActionList_Test", nullptr, kSpecs, 900);
+    ui::ActionList actions(L"ActionList_Test", nullptr);
+    actions.Add(kSpecs);
     ui::Menu menu(L"PopupMenu_Test", nullptr, actions, kItems, ui::Menu::Kind::Popup, true);
     HMENU sub = menu.SubMenu(L"MenuItem_Parent");
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(ui::Menu::Captions(sub), (std::vector<std::wstring>{L"一(&1)", L"-", L"二(&2)", L"三(&3)"}));
-    EXPECT_EQ(actions[L"Action_One"].ShortcutText(), L"F2");
+    EXPECT_EQ(actions[One].ShortcutText(), L"F2");
 
-    actions[L"Action_One"].SetEnabled(false);
+    actions[One].SetEnabled(false);
     EXPECT_TRUE(StateOf(sub, 0) & MFS_DISABLED);
-    actions[L"Action_Two"].Execute();
-    actions[L"Action_Three"].Execute();
-    EXPECT_FALSE(actions[L"Action_Two"].Checked());
+    actions[Two].Execute();
+    actions[Three].Execute();
+    EXPECT_FALSE(actions[Two].Checked());
     EXPECT_TRUE(StateOf(sub, 3) & MFS_CHECKED);
     EXPECT_FALSE(StateOf(sub, 2) & MFS_CHECKED);
 

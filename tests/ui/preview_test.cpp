@@ -84,23 +84,24 @@ TEST_F(PreviewTest, DraggingWithTheMouseMovesAndReleaseSettles) {
 }
 
 TEST_F(PreviewTest, ZoomActionsFollowTheFocusedPreview) {
-    const ui::ActionSpec specs[] = {
-        {L"Action_ZoomUp", L"", L""},
-        {L"Action_ZoomDown", L"", L""},
-        {L"Action_Zoom100", L"", L""},
-        {L"Action_ZoomAlwaysFit", L"", L"", -1, 0, 0, L"", 0, ui::kActionCheckable}};
-    ui::ActionList actions(L"ActionList1", nullptr, specs, 500);
-    ui::SetZoomActionsEnabled(actions, false, nullptr);
-    for (const auto& action : actions.Actions()) EXPECT_FALSE(action->Enabled()) << action->Name();
+    enum class Zoom : UINT { Up = 500, Down, Actual, Fit };
+    const ui::ActionSpec specs[] = {{.command = Zoom::Up},
+                                    {.command = Zoom::Down},
+                                    {.command = Zoom::Actual},
+                                    {.command = Zoom::Fit, .flags = ui::kActionCheckable}};
+    ui::ActionList actions(L"ActionList1", nullptr);
+    actions.Add(specs);
+    const ui::ZoomActions zoom{actions[Zoom::Up], actions[Zoom::Down], actions[Zoom::Actual],
+                               actions[Zoom::Fit]};
+    ui::SetZoomActionsEnabled(zoom, false, nullptr);
+    for (const auto& action : actions.Actions()) EXPECT_FALSE(action->Enabled()) << action->Id();
 
-    Grid().onFocusChanged = [&](bool focused) {
-        ui::SetZoomActionsEnabled(actions, focused, &Grid());
-    };
+    Grid().onFocusChanged = [&](bool focused) { ui::SetZoomActionsEnabled(zoom, focused, &Grid()); };
     SetFocus(Grid().Handle());
-    for (const auto& action : actions.Actions()) EXPECT_TRUE(action->Enabled()) << action->Name();
-    EXPECT_TRUE(actions[L"Action_ZoomAlwaysFit"].Checked());
+    for (const auto& action : actions.Actions()) EXPECT_TRUE(action->Enabled()) << action->Id();
+    EXPECT_TRUE(actions[Zoom::Fit].Checked());
     SetFocus(frame_);
-    EXPECT_FALSE(actions[L"Action_ZoomUp"].Enabled());
+    EXPECT_FALSE(actions[Zoom::Up].Enabled());
 }
 
 }  // namespace
