@@ -11,12 +11,7 @@ namespace tessera {
 namespace {
 
 Rect Clip(const Rect& rect, std::int32_t width, std::int32_t height) {
-    return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, width),
-            std::min(rect.bottom, height)};
-}
-
-bool IsEmpty(const Rect& r) {
-    return r.right <= r.left || r.bottom <= r.top;
+    return rect.Intersect({0, 0, width, height});
 }
 
 // value mod size in 0 .. size - 1, for any 64-bit value.
@@ -41,7 +36,7 @@ void CopyRowPart(const Bgr24View& dest, std::int64_t dx, std::int64_t dy, const 
 // One monitor's tiles, with the grid through the drawn corner relative to the monitor.
 void DrawTiles(const Bgr24View& dest, const Rect& area, const Bgr24View& source, Point offset) {
     const Rect visible = Clip(area, dest.width, dest.height);
-    if (IsEmpty(visible)) return;
+    if (visible.Empty()) return;
     // A monitor cut by the image's edge keeps its grid: shift the offset with the cut.
     TilePixels(SubView(dest, visible), source,
                CheckedSub(offset.x, CheckedSub(visible.left, area.left)),
@@ -52,13 +47,13 @@ void DrawTiles(const Bgr24View& dest, const Rect& area, const Bgr24View& source,
 
 Bgr24View SubView(const Bgr24View& view, const Rect& rect) {
     const Rect r = Clip(rect, view.width, view.height);
-    if (IsEmpty(r)) return {};
+    if (r.Empty()) return {};
     return {view.At(r.left, r.top), r.right - r.left, r.bottom - r.top, view.stride};
 }
 
 void FillPixels(const Bgr24View& view, const Rect& rect, Color rgb) {
     const Rect r = Clip(rect, view.width, view.height);
-    if (IsEmpty(r)) return;
+    if (r.Empty()) return;
     const std::size_t count = static_cast<std::size_t>(r.right - r.left);
     std::vector<std::uint8_t> row(count * 3);
     for (std::size_t i = 0; i < count; ++i) {

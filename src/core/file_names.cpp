@@ -19,6 +19,23 @@ std::size_t ExtensionDot(std::wstring_view path) {
 
 }  // namespace
 
+PathParts SplitPath(std::wstring_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && !IsPathDelimiter(path[start - 1])) --start;
+    if (start == 0) return {.name = path};
+    const std::size_t at = start - 1;
+    return {.folder = path.substr(0, path[at] == L':' ? start : at),
+            .name = path.substr(start),
+            .leading = path.substr(0, start),
+            .separated = true};
+}
+
+std::wstring FolderWithSeparator(std::wstring_view path) {
+    std::wstring folder(SplitPath(path).leading);
+    if (folder.ends_with(L':')) folder += L'\\';
+    return folder;
+}
+
 // A dot in the first character (".profile") makes the whole path the old extension.
 std::wstring ChangeFileExtension(std::wstring_view path, std::wstring_view extension) {
     std::wstring newExtension;
@@ -30,9 +47,7 @@ std::wstring ChangeFileExtension(std::wstring_view path, std::wstring_view exten
 }
 
 std::wstring ExtractFileName(std::wstring_view path) {
-    std::size_t start = path.size();
-    while (start > 0 && !IsPathDelimiter(path[start - 1])) --start;
-    return std::wstring(path.substr(start));
+    return std::wstring(SplitPath(path).name);
 }
 
 std::wstring FileNameWithoutExtension(std::wstring_view path) {

@@ -29,6 +29,11 @@ struct Rect {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     Rect Offset(std::int32_t dx, std::int32_t dy) const;  // checked
+    bool Empty() const { return right <= left || bottom <= top; }
+    // The common part; empty (not necessarily all zero) when there is none.
+    Rect Intersect(const Rect& other) const;
+    // The smallest rectangle holding both; an empty rectangle adds nothing.
+    Rect Union(const Rect& other) const;
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "core/natural_order.h"
 
+#include "core/file_names.h"
 #include "core/text_compare.h"
 
 namespace tessera {
@@ -196,18 +197,6 @@ int CompareRuns(std::wstring_view a, std::wstring_view b, bool upperCased) {
     }
 }
 
-// Splits at the last "\", "/" or ":"; a colon stays with the folder.
-void SplitAtLastSeparator(std::wstring_view path, std::wstring_view& folder,
-                          std::wstring_view& name) {
-    const std::size_t at = path.find_last_of(L"\\/:");
-    if (at == std::wstring_view::npos) {
-        folder = {};
-        name = path;
-        return;
-    }
-    folder = path.substr(0, path[at] == L':' ? at + 1 : at);
-    name = path.substr(at + 1);
-}
 
 const CollationKeys* gCollationKeys = nullptr;
 
@@ -278,11 +267,9 @@ const CollationKeys* CurrentCollationKeys() {
 
 NumeralPathKey::NumeralPathKey(std::wstring upperPath, const CollationKeys& keys)
     : text_(std::move(upperPath)) {
-    const std::size_t at = text_.find_last_of(L"\\/:");
-    const std::size_t folderEnd = at == std::wstring::npos ? 0 : text_[at] == L':' ? at + 1 : at;
-    const std::size_t nameStart = at == std::wstring::npos ? 0 : at + 1;
-    folder_ = MakePart(text_, 0, folderEnd, keys);
-    name_ = MakePart(text_, nameStart, text_.size(), keys);
+    const PathParts parts = SplitPath(text_);
+    folder_ = MakePart(text_, 0, parts.folder.size(), keys);
+    name_ = MakePart(text_, text_.size() - parts.name.size(), text_.size(), keys);
 }
 
 int Compare(const NumeralPathKey& a, const NumeralPathKey& b) {
@@ -322,11 +309,10 @@ int CompareNumeralPaths(std::wstring_view a, std::wstring_view b) {
 
 int CompareUpperCasedNumeralPaths(std::wstring_view ua, std::wstring_view ub) {
     if (ua == ub) return 0;
-    std::wstring_view folderA, nameA, folderB, nameB;
-    SplitAtLastSeparator(ua, folderA, nameA);
-    SplitAtLastSeparator(ub, folderB, nameB);
-    if (const int r = CompareRuns(folderA, folderB, true); r != 0) return r;
-    return CompareRuns(nameA, nameB, true);
+    const PathParts a = SplitPath(ua);
+    const PathParts b = SplitPath(ub);
+    if (const int r = CompareRuns(a.folder, b.folder, true); r != 0) return r;
+    return CompareRuns(a.name, b.name, true);
 }
 
 }  // namespace tessera

@@ -244,15 +244,6 @@ std::size_t BandCount(std::size_t rows, std::size_t values) {
     return std::clamp<std::size_t>(std::min({processors, byWork, rows}), 1, 8);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-bool IsEmpty(const Rect& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
 void CopyUnscaled(const Bgr24View& dest, const Rect& target, const Bgr24View& source,
                   const Rect& visible) {
     const std::size_t bytes = static_cast<std::size_t>(visible.right - visible.left) * 3;
@@ -266,15 +257,15 @@ void CopyUnscaled(const Bgr24View& dest, const Rect& target, const Bgr24View& so
 
 Rect StretchCoverage(const Bgr24View& dest, const Rect& target, const Rect& clip) {
     if (target.right <= target.left || target.bottom <= target.top) return {};
-    const Rect visible = Intersect(Intersect(target, clip), Rect{0, 0, dest.width, dest.height});
-    return IsEmpty(visible) ? Rect{} : visible;
+    const Rect visible = target.Intersect(clip).Intersect(Rect{0, 0, dest.width, dest.height});
+    return visible.Empty() ? Rect{} : visible;
 }
 
 void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& source,
                    const Rect& clip) {
     if (source.Empty()) return;
     const Rect visible = StretchCoverage(dest, target, clip);
-    if (IsEmpty(visible)) return;
+    if (visible.Empty()) return;
     const std::int32_t width = target.Width();
     const std::int32_t height = target.Height();
     if (width == source.width && height == source.height) {

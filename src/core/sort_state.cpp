@@ -4,15 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/file_names.h"
 #include "core/natural_order.h"
 #include "core/text_compare.h"
 
 namespace tessera {
 namespace {
-
-std::wstring_view FolderView(std::wstring_view path, std::size_t at) {
-    return path.substr(0, at + 1);
-}
 
 // Names share much of their text (folders, "IMG_", ".BMP"): each distinct text gets its
 // key from the platform once.
@@ -43,12 +40,8 @@ int CompareKeys(int tag, const TMyWStrings& list, int a, int b) {
 // folder as its folder part and an empty name: folders compare as paths.
 std::wstring SortKeyOf(int tag, std::wstring_view path) {
     if (tag != kSortByPath && tag != kSortByName) return std::wstring(path);
-    const std::size_t at = path.find_last_of(L"\\/:");
-    if (tag == kSortByName)
-        return std::wstring(at == std::wstring_view::npos ? path : path.substr(at + 1));
-    if (at == std::wstring_view::npos) return {};
-    if (path[at] == L':') return std::wstring(FolderView(path, at)) + L'\\';
-    return std::wstring(FolderView(path, at));
+    if (tag == kSortByName) return std::wstring(SplitPath(path).name);
+    return FolderWithSeparator(path);
 }
 
 int CompareFileNameAscending(const TMyWStrings& list, int a, int b) {

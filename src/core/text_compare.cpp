@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/file_names.h"
+
 namespace tessera {
 namespace {
 
@@ -53,15 +55,6 @@ bool ReadDigits(std::wstring_view digits, std::int64_t& value) {
 
 int LongerFirst(std::wstring_view a, std::wstring_view b) { return a.size() > b.size() ? -1 : 1; }
 
-std::wstring_view FolderOfPath(std::wstring_view path, std::wstring_view& name) {
-    const auto sep = path.find_last_of(L"\\/:");
-    if (sep == std::wstring_view::npos) {
-        name = path;
-        return {};
-    }
-    name = path.substr(sep + 1);
-    return path.substr(0, path[sep] == L':' ? sep + 1 : sep);
-}
 
 }  // namespace
 
@@ -135,11 +128,10 @@ int CompareNaturalText(std::wstring_view a, std::wstring_view b) {
 
 int CompareFilePaths(std::wstring_view a, std::wstring_view b) {
     if (a == b) return 0;
-    std::wstring_view nameA, nameB;
-    const std::wstring_view folderA = FolderOfPath(a, nameA);
-    const std::wstring_view folderB = FolderOfPath(b, nameB);
-    const int c = CompareNaturalText(folderA, folderB);
-    return c != 0 ? c : CompareNaturalText(nameA, nameB);
+    const PathParts partsA = SplitPath(a);
+    const PathParts partsB = SplitPath(b);
+    const int c = CompareNaturalText(partsA.folder, partsB.folder);
+    return c != 0 ? c : CompareNaturalText(partsA.name, partsB.name);
 }
 
 }  // namespace tessera

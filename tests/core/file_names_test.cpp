@@ -44,5 +44,30 @@ TEST(FileNameWithoutExtension, DropsOnlyTheLastExtension) {
     EXPECT_EQ(ExtractFileName(L"\\\\server\\share\\壁紙.bmp"), L"壁紙.bmp");
 }
 
+struct SplitCase {
+    std::wstring_view path, folder, name, folderWithSeparator;
+};
+const SplitCase kSplitCases[] = {
+    {L"C:\\壁紙\\a.bmp", L"C:\\壁紙", L"a.bmp", L"C:\\壁紙\\"},
+    {L"C:a.bmp", L"C:", L"a.bmp", L"C:\\"},
+    {L"C:\\a.bmp", L"C:", L"a.bmp", L"C:\\"},
+    {L"D:/walls/b.jpg", L"D:/walls", L"b.jpg", L"D:/walls/"},
+    {L"\\\\server\\share\\c", L"\\\\server\\share", L"c", L"\\\\server\\share\\"},
+    {L"\\root.bmp", L"", L"root.bmp", L"\\"},
+    {L"plain.bmp", L"", L"plain.bmp", L""},
+    {L"C:\\dir\\", L"C:\\dir", L"", L"C:\\dir\\"},
+};
+
+TEST(SplitPath, SplitsAtTheLastSeparatorAndKeepsTheDrivesColon) {
+    for (const SplitCase& c : kSplitCases) {
+        const PathParts parts = SplitPath(c.path);
+        const std::string label(c.path.begin(), c.path.end());
+        EXPECT_EQ(parts.folder, c.folder) << label;
+        EXPECT_EQ(parts.name, c.name) << label;
+        EXPECT_EQ(parts.separated, !c.folderWithSeparator.empty()) << label;
+        EXPECT_EQ(FolderWithSeparator(c.path), c.folderWithSeparator) << label;
+    }
+}
+
 }  // namespace
 }  // namespace tessera

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/file_names.h"
 #include "win/dialogs/dialog_seam.h"
 #include "win/system/prompts.h"
 
@@ -33,12 +34,6 @@ UINT_PTR CALLBACK DialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
 std::wstring WithTrailingBackslash(std::wstring path) {
     if (!path.empty() && path.back() != L'\\' && path.back() != L'/') path += L'\\';
     return path;
-}
-
-// The name part of a path: the text after its last backslash, slash or colon.
-std::wstring NamePart(const std::wstring& path) {
-    const std::size_t cut = path.find_last_of(L"\\/:");
-    return cut == std::wstring::npos ? path : path.substr(cut + 1);
 }
 
 std::wstring JoinFolderAndName(const std::wstring& folder, const std::wstring& name) {
@@ -155,7 +150,7 @@ bool TMyOpenFileDialog::Execute() {
 bool TMySaveFileDialog::Execute() {
     std::wstring initialDir = DialogFolderExists(InitialDir) ? InitialDir : std::wstring();
     std::vector<wchar_t> nameBuffer(kSaveBufferSize, L'\0');
-    const std::wstring name = NamePart(fileName_);
+    const std::wstring name = ExtractFileName(fileName_);
     std::copy_n(name.begin(), std::min<std::size_t>(name.size(), kSaveBufferSize - 1),
                 nameBuffer.begin());
     std::wstring filterBuffer;

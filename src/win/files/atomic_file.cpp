@@ -1,15 +1,18 @@
 #include "win/files/atomic_file.h"
 
+#include "core/file_names.h"
+
 #include <limits>
 
 namespace tessera::win {
 namespace {
 
+// The folder the temporary file goes to: the target's own, "." for a bare name, the root
+// for "\\name".
 std::wstring FolderOf(const std::wstring& path) {
-    const auto slash = path.find_last_of(L"\\/:");
-    if (slash == std::wstring::npos) return L".";
-    if (path[slash] == L':') return path.substr(0, slash + 1);
-    return path.substr(0, slash == 0 ? 1 : slash);
+    const PathParts parts = SplitPath(path);
+    if (!parts.separated) return L".";
+    return std::wstring(parts.folder.empty() ? parts.leading : parts.folder);
 }
 
 }  // namespace

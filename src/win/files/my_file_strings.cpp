@@ -3,6 +3,7 @@
 #include <windows.h>
 
 
+#include "core/file_names.h"
 #include "core/text_compare.h"
 #include "win/system/handles.h"
 
@@ -51,18 +52,13 @@ std::wstring SearchPatternOf(std::wstring_view path) {
 }
 
 std::wstring BaseOfPattern(std::wstring_view pattern) {
-    const std::size_t at = pattern.find_last_of(L"\\/:");
-    if (at == std::wstring_view::npos) return {};
-    if (pattern[at] == L':') return std::wstring(pattern.substr(0, at + 1)) + L'\\';
-    return std::wstring(pattern.substr(0, at + 1));
+    return FolderWithSeparator(pattern);
 }
 
-std::wstring_view FileExtensionOf(std::wstring_view name) {
+std::wstring_view FileExtensionOf(std::wstring_view path) {
+    const std::wstring_view name = SplitPath(path).name;
     const std::size_t dot = name.find_last_of(L'.');
-    if (dot == std::wstring_view::npos) return {};
-    const std::size_t separator = name.find_last_of(L"\\/:");
-    if (separator != std::wstring_view::npos && separator > dot) return {};
-    return name.substr(dot);
+    return dot == std::wstring_view::npos ? std::wstring_view{} : name.substr(dot);
 }
 
 TMyFileStrings::TMyFileStrings(MessagePump& pump) : pump_(pump) {}
