@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/control.h"
 #include "win/desktop/dpi.h"
 #include "win/system/prompts.h"
 
@@ -109,6 +110,8 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
             self->hwnd_ = nullptr;
             return result;
         }
+        // Notifications of wrapped controls go to their wrappers first.
+        if (auto reflected = Control::Reflect(hwnd, message, wParam, lParam)) return *reflected;
         return self->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
         ReportException(&error);

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every window of the program: registers its class once, keeps `this` in the
-// window from WM_NCCREATE on and hands each message to the virtual HandleMessage. The
-// window procedure is the one place where exceptions of the UI are caught and shown.
+// window from WM_NCCREATE on, reflects the notifications of wrapped child controls to
+// their wrappers (ui/control.h) and hands every other message to the virtual
+// HandleMessage. The window procedure is the one place where exceptions of the UI are
+// caught and shown.
 #include <windows.h>
 
 #include <exception>

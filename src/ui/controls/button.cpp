@@ -1,0 +1,16 @@
+#include "ui/controls/button.h"
+
+#include <commctrl.h>
+
+namespace tessera::ui {
+
+bool Button::Create(HWND parent, const std::wstring& caption, RECT bounds, bool isDefault) {
+    const DWORD kind = isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    return CreateControl(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | kind, 0, parent, bounds);
+}
+
+bool Button::OnCommand(UINT code) {
+    return code == BN_CLICKED && Invoke(onClick);
+}
+
+}  // namespace tessera::ui
