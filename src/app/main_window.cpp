@@ -19,7 +19,6 @@ constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 579;
 constexpr int kCreateTab = 0;
 constexpr int kSetTab = 1;
-constexpr UINT kPageControlId = 100;
 
 // The bounds the window returns to when restored: a minimised or maximised window keeps
 // them in its placement, in work-area coordinates.
@@ -62,20 +61,15 @@ bool TApp_TOOLWallpaper::Create() {
 }
 
 void TApp_TOOLWallpaper::FormCreate() {
-    pageControl_ =
-        CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                        Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPageControlId)),
-                        GetModuleHandleW(nullptr), nullptr);
-    Dock().Add(pageControl_, ui::Align::Client);
-    int index = 0;
-    for (const wchar_t* caption : {L"壁紙作成", L"壁紙選択"}) {
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(caption);
-        SendMessageW(pageControl_, TCM_INSERTITEMW, index++, reinterpret_cast<LPARAM>(&item));
+    if (!pageControl_.Create(Handle(), RECT{}, ui::TabControl::Drawing::System) ||
+        !tabSheetCreate_.Create(Handle(), RECT{}, WS_EX_CONTROLPARENT) ||
+        !tabSheetSet_.Create(Handle(), RECT{}, WS_EX_CONTROLPARENT)) {
+        throw std::runtime_error("the main window's tabs cannot be created");
     }
-    tabSheetCreate_.Create(Handle(), RECT{0, 0, 0, 0}, WS_EX_CONTROLPARENT);
-    tabSheetSet_.Create(Handle(), RECT{0, 0, 0, 0}, WS_EX_CONTROLPARENT);
+    Dock().Add(pageControl_.Handle(), ui::Align::Client);
+    pageControl_.Insert(kCreateTab, L"壁紙作成");
+    pageControl_.Insert(kSetTab, L"壁紙選択");
+    pageControl_.onChange = [this] { PageControl1Change(); };
     SetFontSpec(ui::FontSpec{});
 
     setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this);
@@ -116,11 +110,11 @@ void TApp_TOOLWallpaper::Show() {
 }
 
 int TApp_TOOLWallpaper::ActivePage() const {
-    return static_cast<int>(SendMessageW(pageControl_, TCM_GETCURSEL, 0, 0));
+    return pageControl_.Current();
 }
 
 void TApp_TOOLWallpaper::SelectPage(int index) {
-    SendMessageW(pageControl_, TCM_SETCURSEL, index, 0);
+    pageControl_.SetCurrent(index);
     PageControl1Change();
 }
 
@@ -147,11 +141,9 @@ void TApp_TOOLWallpaper::OnResize() {
 }
 
 void TApp_TOOLWallpaper::LayoutSheets() {
-    if (!pageControl_) return;
-    RECT area{};
-    GetClientRect(pageControl_, &area);
-    SendMessageW(pageControl_, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    MapWindowPoints(pageControl_, Handle(), reinterpret_cast<POINT*>(&area), 2);
+    if (!pageControl_.Handle()) return;
+    RECT area = pageControl_.DisplayArea();
+    MapWindowPoints(pageControl_.Handle(), Handle(), reinterpret_cast<POINT*>(&area), 2);
     for (ui::Panel* sheet : {&tabSheetCreate_, &tabSheetSet_}) {
         SetWindowPos(sheet->Handle(), HWND_TOP, area.left, area.top, area.right - area.left,
                      area.bottom - area.top, SWP_NOACTIVATE);
@@ -161,13 +153,6 @@ void TApp_TOOLWallpaper::LayoutSheets() {
 void TApp_TOOLWallpaper::OnDpiChanged(UINT dpi, const RECT* suggested) {
     ui::Form::OnDpiChanged(dpi, suggested);
     LayoutSheets();
-}
-
-bool TApp_TOOLWallpaper::OnNotify(const NMHDR& header, LRESULT& result) {
-    if (header.hwndFrom != pageControl_ || header.code != TCN_SELCHANGE) return false;
-    PageControl1Change();
-    result = 0;
-    return true;
 }
 
 LRESULT TApp_TOOLWallpaper::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

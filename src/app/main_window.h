@@ -10,6 +10,7 @@
 #include "app/create_page.h"
 #include "app/set_page.h"
 #include "core/ini_file.h"
+#include "ui/controls/tab_control.h"
 #include "ui/form.h"
 #include "ui/panel.h"
 
@@ -35,7 +36,7 @@ public:
     void LoadSettings();
     void SaveSettings();
 
-    HWND PageControl1() const { return pageControl_; }
+    HWND PageControl1() const { return pageControl_.Handle(); }
     int ActivePage() const;
     void SelectPage(int index);  // as if the user clicked the tab
     TApp_TOOLWallpaperCreate* CreatePage() const { return createPage_.get(); }
@@ -46,7 +47,6 @@ public:
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     Form* MenuTarget() override;
-    bool OnNotify(const NMHDR& header, LRESULT& result) override;
     void OnResize() override;
     void OnDpiChanged(UINT dpi, const RECT* suggested) override;
 
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<TMyIniFile> OpenSettings() const;
 
     std::wstring settingsFileName_;
-    HWND pageControl_ = nullptr;
+    ui::TabControl pageControl_{L"PageControl1", this};
     ui::Panel tabSheetCreate_;
     ui::Panel tabSheetSet_;
     std::unique_ptr<TApp_TOOLWallpaperSet> setPage_;

@@ -107,6 +107,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             OnDpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DPICHANGED_AFTERPARENT: OnDpiChanged(Dpi(), nullptr); return 0;
+        case WM_GETFONT: return reinterpret_cast<LRESULT>(font_.get());
         default: break;
     }
     return DefaultHandling(message, wParam, lParam);

@@ -53,6 +53,47 @@ HBRUSH Label::OnControlColor(HDC dc) {
     return BrushOf(background);
 }
 
+// A link underlines its own font while hot; a font set from outside (a DPI change)
+// becomes the new plain font.
+std::optional<LRESULT> Label::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SETFONT:
+            plainFont_ = reinterpret_cast<HFONT>(wParam);
+            underlined_.reset();
+            hot_ = false;
+            return std::nullopt;
+        case WM_SETCURSOR:
+            if (!link_) return std::nullopt;
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        case WM_MOUSEMOVE:
+            if (link_) SetHot(true);
+            return std::nullopt;
+        case WM_MOUSELEAVE: SetHot(false); return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+void Label::SetHot(bool hot) {
+    if (hot == hot_) return;
+    hot_ = hot;
+    if (hot) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+        TrackMouseEvent(&track);
+        if (!underlined_) {
+            LOGFONTW font{};
+            GetObjectW(plainFont_ ? plainFont_ : GetStockObject(DEFAULT_GUI_FONT), sizeof font,
+                       &font);
+            font.lfUnderline = TRUE;
+            underlined_.reset(CreateFontIndirectW(&font));
+        }
+    }
+    // Straight to the control: WM_SETFONT through the subclass would take it as the plain font.
+    DefaultProcessing(WM_SETFONT,
+                      reinterpret_cast<WPARAM>(hot && underlined_ ? underlined_.get() : plainFont_),
+                      TRUE);
+}
+
 HBRUSH Label::BrushOf(COLORREF color) {
     if (!brush_ || brushColor_ != color) {
         brush_.reset(CreateSolidBrush(color));

@@ -25,6 +25,9 @@ public:
     // Colours may be system-colour references; nothing keeps the platform's colour.
     void SetTextColor(std::optional<Color> color);
     void SetBackgroundColor(std::optional<Color> color);
+    // A link: the hand cursor and an underline while the mouse is over the label.
+    void SetLinkStyle(bool on) { link_ = on; }
+    bool Hot() const { return hot_; }
 
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
@@ -32,14 +35,20 @@ public:
 protected:
     bool OnCommand(UINT code) override;
     HBRUSH OnControlColor(HDC dc) override;
+    std::optional<LRESULT> OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     HBRUSH BrushOf(COLORREF color);
+    void SetHot(bool hot);
 
     std::optional<Color> textColor_;
     std::optional<Color> backgroundColor_;
     win::UniqueBrush brush_;
     COLORREF brushColor_ = 0;
+    bool link_ = false;
+    bool hot_ = false;
+    HFONT plainFont_ = nullptr;  // the font the label was given (not owned)
+    win::UniqueFont underlined_;
 };
 
 }  // namespace tessera::ui

@@ -12,9 +12,10 @@ POINT PointOf(LPARAM lParam) {
 
 }  // namespace
 
-bool TabControl::Create(HWND parent, RECT bounds) {
+bool TabControl::Create(HWND parent, RECT bounds, Drawing drawing) {
+    const DWORD drawingStyle = drawing == Drawing::Owner ? TCS_OWNERDRAWFIXED : 0;
     return CreateControl(WC_TABCONTROLW, L"",
-                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_OWNERDRAWFIXED, 0, parent,
+                         WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | drawingStyle, 0, parent,
                          bounds);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// An owner-drawn row of tabs of fixed height, each carrying a caption and a value of the
-// caller's. The caller paints the tabs and sees the mouse over them, for example to give a
-// glyph on a tab a cursor and a click of its own.
+// A row of tabs, each carrying a caption and a value of the caller's. Owner-drawn tabs have
+// a fixed height and are painted by the caller, who also sees the mouse over them, for
+// example to give a glyph on a tab a cursor and a click of its own.
 #include <windows.h>
 
 #include <functional>
@@ -14,7 +14,8 @@ namespace tessera::ui {
 class TabControl : public Control {
 public:
     using Control::Control;
-    bool Create(HWND parent, RECT bounds);
+    enum class Drawing { Owner, System };
+    bool Create(HWND parent, RECT bounds, Drawing drawing = Drawing::Owner);
 
     // The new tab's index, -1 when it could not be inserted.
     int Insert(int index, const std::wstring& caption, LPARAM data = 0);
