@@ -145,7 +145,7 @@ static_assert(ui::CoversCommands(kActions, FileOpenBmp, EndOfCreateCommands));
 
 constexpr const wchar_t* kSep = ui::kSeparator;
 constexpr ui::MenuItemSpec kMenu[] = {
-    {.level = 0, .caption = L"ファイル(&F)", .name = L"MenuItem_File"},
+    {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
     {.level = 1, .command = FileOpenBmp},
     {.level = 1, .command = FileNewBackground},
     {.level = 1, .caption = kSep},
@@ -160,13 +160,13 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.level = 1, .command = Program, .name = L"MenuItem_Program"},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = FileExit},
-    {.level = 0, .caption = L"編集(&E)", .name = L"MenuItem_Edit"},
+    {.caption = L"編集(&E)", .name = L"MenuItem_Edit"},
     {.level = 1, .command = EditPaste},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = EditCopySource},
     {.level = 1, .command = EditCopyMonitor, .name = L"MenuItem_EditCopyMonitor"},
     {.level = 1, .command = EditCopyWallpaper},
-    {.level = 0, .caption = L"画像(&G)", .name = L"MenuItem_Image"},
+    {.caption = L"画像(&G)", .name = L"MenuItem_Image"},
     {.level = 1, .command = WallpaperSelStyle},
     {.level = 1, .command = WallpaperSelOrigin},
     {.level = 1, .command = WallpaperSelPos},
@@ -183,18 +183,13 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.level = 1, .command = BmpRotate90},
     {.level = 1, .command = BmpRotate270},
     {.level = 1, .command = BmpRotate180},
-    {.level = 0, .caption = L"オプション(&O)", .name = L"MenuItem_Option"},
-    {.level = 1, .command = ShowToolBar},
-    {.level = 1, .command = ShowStatusBar},
-    {.level = 1, .command = ShowPopupHint},
-    {.level = 0, .caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
-    {.level = 1, .command = HelpVersionInfo},
 };
 
-constexpr ui::ToolButtonSpec kTools[] = {
+constexpr ui::ToolButtonSpec kFileTools[] = {
     {.command = FileOpenBmp},
     {.command = EditPaste},
-    ui::kToolSeparator,
+};
+constexpr ui::ToolButtonSpec kWallpaperTools[] = {
     {.command = FileSetWallpaper},
     {.command = FileSaveSourceAs},
     {.command = FileSaveMonitorAs, .style = ToolButtonStyle::DropDown},
@@ -202,26 +197,18 @@ constexpr ui::ToolButtonSpec kTools[] = {
     {.command = EditCopySource},
     {.command = EditCopyMonitor, .style = ToolButtonStyle::DropDown},
     {.command = EditCopyWallpaper},
-    ui::kToolSeparator,
-    {.command = BmpFlipH},
-    {.command = BmpFlipV},
-    {.command = BmpRotate270},
-    {.command = BmpRotate90},
-    {.command = BmpRotate180},
-    ui::kToolSeparator,
-    {.command = ZoomUp},
-    {.command = ZoomDown},
-    {.command = Zoom100},
-    {.command = ZoomAlwaysFit, .style = ToolButtonStyle::Check},
-    ui::kToolSeparator,
+};
+constexpr ui::ToolButtonSpec kImageTools[] = {
+    {.command = BmpFlipH},    {.command = BmpFlipV},     {.command = BmpRotate270},
+    {.command = BmpRotate90}, {.command = BmpRotate180},
+};
+constexpr ui::ToolButtonSpec kProgramTools[] = {
     {.command = Program, .style = ToolButtonStyle::DropDown},
     {.command = ProgramAdd},
     {.command = ProgramForeground, .style = ToolButtonStyle::Check},
-    ui::kToolSeparator,
-    {.command = ShowToolBar, .style = ToolButtonStyle::Check},
-    {.command = ShowStatusBar, .style = ToolButtonStyle::Check},
-    {.command = ShowPopupHint, .style = ToolButtonStyle::Check},
 };
+constexpr ToolGroup kToolGroups[] = {kFileTools, kWallpaperTools, kImageTools,
+                                     kZoomTools, kProgramTools,   kDisplayOptionTools};
 
 const PageTables kTables{
     .formName = L"App_TOOLWallpaperCreate",
@@ -229,10 +216,12 @@ const PageTables kTables{
     .optionSection = L"WALLPAPERCREATE_Option",
     .shared = {.versionCaption = L"バージョン情報(&A)",
                .versionImage = STD_HELP,
-               .exitShortcut = {VK_F4, FALT}},
+               .exitShortcut = {VK_F4, FALT},
+               .optionMenuCaption = L"オプション(&O)",
+               .optionMenuName = L"MenuItem_Option"},
     .actions = kActions,
     .menu = kMenu,
-    .tools = kTools,
+    .toolGroups = kToolGroups,
 };
 
 // Drop-down tool buttons show the sub-menu of their menu item.

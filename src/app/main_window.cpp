@@ -7,8 +7,8 @@
 #include "app/program.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/ini_bounds.h"
-#include "win/system/keys.h"
 #include "win/desktop/monitors.h"
+#include "win/system/keys.h"
 #include "win/system/prompts.h"
 
 namespace tessera::app {

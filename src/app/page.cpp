@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 #include "app/version_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
@@ -14,7 +16,8 @@ constexpr UINT kStatusBarId = 102;
 
 using enum PageCommand;
 
-constexpr std::size_t kSharedCount = static_cast<UINT>(EndOfPageCommands) - static_cast<UINT>(FileExit);
+constexpr std::size_t kSharedCount =
+    static_cast<UINT>(EndOfPageCommands) - static_cast<UINT>(FileExit);
 
 constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageCommandStyle& style) {
     constexpr unsigned kCheck = ui::kActionCheckable;
@@ -80,6 +83,31 @@ constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageComma
 
 static_assert(ui::CoversCommands(SharedActions({}), FileExit, EndOfPageCommands));
 
+// The page's menus, then the display options and the help menu.
+std::vector<ui::MenuItemSpec> MenuItems(const PageTables& tables) {
+    std::vector<ui::MenuItemSpec> items(tables.menu.begin(), tables.menu.end());
+    const PageCommandStyle& style = tables.shared;
+    items.insert(items.end(),
+                 {
+                     {.caption = style.optionMenuCaption, .name = style.optionMenuName},
+                     {.level = 1, .command = ShowToolBar},
+                     {.level = 1, .command = ShowStatusBar},
+                     {.level = 1, .command = ShowPopupHint},
+                     {.caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
+                     {.level = 1, .command = HelpVersionInfo},
+                 });
+    return items;
+}
+
+std::vector<ui::ToolButtonSpec> ToolButtons(std::span<const ToolGroup> groups) {
+    std::vector<ui::ToolButtonSpec> buttons;
+    for (const ToolGroup& group : groups) {
+        if (!buttons.empty()) buttons.push_back(ui::kToolSeparator);
+        buttons.insert(buttons.end(), group.begin(), group.end());
+    }
+    return buttons;
+}
+
 }  // namespace
 
 WallpaperPage::WallpaperPage(const PageTables& tables, ui::Component* owner)
@@ -97,10 +125,10 @@ bool WallpaperPage::Create(HWND parent) {
     actions->Add(SharedActions(tables_.shared));
     actions->Add(tables_.actions);
     SetActions(std::move(actions));
-    mainMenu_ = std::make_unique<ui::Menu>(L"MainMenu_Main", this, *Actions(), tables_.menu,
+    mainMenu_ = std::make_unique<ui::Menu>(L"MainMenu_Main", this, *Actions(), MenuItems(tables_),
                                            ui::Menu::Kind::Bar);
     SetToolBar(std::make_unique<ui::ToolBar>(L"ToolBar_Main", this, Handle(), kToolBarId,
-                                             *Actions(), tables_.tools));
+                                             *Actions(), ToolButtons(tables_.toolGroups)));
     SetStatusBar(std::make_unique<ui::StatusBar>(L"StatusBar_Hint", this, Handle(), kStatusBarId));
     if (!body_.Create(Handle(), RECT{0, 0, 0, 0})) return false;
     Dock().Add(body_.Handle(), ui::Align::Client);

@@ -33,11 +33,28 @@ enum class PageCommand : UINT {
     EndOfPageCommands
 };
 
-// Where the shared commands differ between the pages.
+// Where the shared commands and menus differ between the pages.
 struct PageCommandStyle {
     const wchar_t* versionCaption;
     int versionImage = -1;
     ui::Shortcut exitShortcut;
+    const wchar_t* optionMenuCaption;  // the menu of the three display options
+    const wchar_t* optionMenuName;
+};
+
+using ToolGroup = std::span<const ui::ToolButtonSpec>;
+
+// The tool bar groups both pages show.
+inline constexpr ui::ToolButtonSpec kZoomTools[] = {
+    {.command = PageCommand::ZoomUp},
+    {.command = PageCommand::ZoomDown},
+    {.command = PageCommand::Zoom100},
+    {.command = PageCommand::ZoomAlwaysFit, .style = ui::ToolButtonStyle::Check},
+};
+inline constexpr ui::ToolButtonSpec kDisplayOptionTools[] = {
+    {.command = PageCommand::ShowToolBar, .style = ui::ToolButtonStyle::Check},
+    {.command = PageCommand::ShowStatusBar, .style = ui::ToolButtonStyle::Check},
+    {.command = PageCommand::ShowPopupHint, .style = ui::ToolButtonStyle::Check},
 };
 
 struct PageTables {
@@ -46,8 +63,9 @@ struct PageTables {
     const wchar_t* optionSection;  // section of ToolBar, StatusBar and PopupHint
     PageCommandStyle shared;
     std::span<const ui::ActionSpec> actions;  // the page's own commands
+    // The page's own menus; the display options and help menus follow them.
     std::span<const ui::MenuItemSpec> menu;
-    std::span<const ui::ToolButtonSpec> tools;
+    std::span<const ToolGroup> toolGroups;  // separated on the tool bar
 };
 
 class WallpaperPage : public ui::Form {
@@ -85,9 +103,9 @@ protected:
     // to one that does not exist does not compile.
     template <typename Page, typename Command>
     void Bind(Command command, void (Page::*handler)()) {
-        static_assert(std::is_same_v<Command, typename Page::Command> ||
-                          std::is_same_v<Command, PageCommand>,
-                      "a page binds its own commands and the shared ones");
+        static_assert(
+            std::is_same_v<Command, typename Page::Command> || std::is_same_v<Command, PageCommand>,
+            "a page binds its own commands and the shared ones");
         ActionFor(command).onExecute = [this, handler] { (static_cast<Page*>(this)->*handler)(); };
     }
 

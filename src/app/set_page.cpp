@@ -7,7 +7,6 @@ namespace {
 
 using enum PageCommand;
 using enum SetCommand;
-using ui::ToolButtonStyle;
 constexpr unsigned kOff = ui::kActionDisabled;
 
 constexpr ui::ActionSpec kActions[] = {
@@ -65,7 +64,7 @@ static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
 
 constexpr const wchar_t* kSep = ui::kSeparator;
 constexpr ui::MenuItemSpec kMenu[] = {
-    {.level = 0, .caption = L"ファイル(&F)", .name = L"MenuItem_File"},
+    {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
     {.level = 1, .command = FileOpenFile},
     {.level = 1, .command = FileOpenFolder},
     {.level = 1, .caption = kSep},
@@ -76,46 +75,32 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.level = 1, .command = FileCmd, .name = L"MenuItem_FileCmd"},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = FileExit},
-    {.level = 0, .caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
+    {.caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
     {.level = 1, .command = WallpaperSet},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_WallpaperSelStyle"},
     {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_WallpaperSelColor"},
-    {.level = 0, .caption = L"表示(&S)", .name = L"MenuItem_View"},
-    {.level = 1, .command = ShowToolBar},
-    {.level = 1, .command = ShowStatusBar},
-    {.level = 1, .command = ShowPopupHint},
-    {.level = 0, .caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
-    {.level = 1, .command = HelpVersionInfo},
 };
 
-constexpr ui::ToolButtonSpec kTools[] = {
+constexpr ui::ToolButtonSpec kFileTools[] = {
     {.command = FileOpenFile},
     {.command = FileOpenFolder},
     {.command = FileOpenThisFolder},
     {.command = FileOpenBmpFolder},
-    ui::kToolSeparator,
-    {.command = ListDel},
-    {.command = WallpaperSet},
-    ui::kToolSeparator,
-    {.command = ZoomUp},
-    {.command = ZoomDown},
-    {.command = Zoom100},
-    {.command = ZoomAlwaysFit, .style = ToolButtonStyle::Check},
-    ui::kToolSeparator,
-    {.command = ShowToolBar, .style = ToolButtonStyle::Check},
-    {.command = ShowStatusBar, .style = ToolButtonStyle::Check},
-    {.command = ShowPopupHint, .style = ToolButtonStyle::Check},
 };
+constexpr ui::ToolButtonSpec kListTools[] = {{.command = ListDel}, {.command = WallpaperSet}};
+constexpr ToolGroup kToolGroups[] = {kFileTools, kListTools, kZoomTools, kDisplayOptionTools};
 
 const PageTables kTables{
     .formName = L"App_TOOLWallpaperSet",
     .caption = L"壁紙選択",
     .optionSection = L"WALLPAPERSET_Option",
-    .shared = {.versionCaption = L"バージョン情報(&V)"},
+    .shared = {.versionCaption = L"バージョン情報(&V)",
+               .optionMenuCaption = L"表示(&S)",
+               .optionMenuName = L"MenuItem_View"},
     .actions = kActions,
     .menu = kMenu,
-    .tools = kTools,
+    .toolGroups = kToolGroups,
 };
 
 }  // namespace

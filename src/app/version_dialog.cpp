@@ -11,8 +11,8 @@
 #include "ui/modal_loop.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
-#include "win/system/program_identity.h"
 #include "win/system/handles.h"
+#include "win/system/program_identity.h"
 #include "win/system/prompts.h"
 
 namespace tessera::app {

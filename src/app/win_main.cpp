@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "ui/window.h"
-#include "win/imaging/gdiplus_session.h"
 #include "win/desktop/monitors.h"
+#include "win/imaging/gdiplus_session.h"
 #include "win/text/natural_compare.h"
 #include "win/text/text_file.h"
 

@@ -116,21 +116,11 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form::OnCommand(WPARAM wParam, LPARAM lParam) {
     const HWND control = reinterpret_cast<HWND>(lParam);
     const UINT id = LOWORD(wParam);
-    // Menus and shortcuts (no control) and the tool bar run actions of the menu's form.
-    if (!control || (toolBar_ && control == toolBar_->Handle())) {
-        Form* target = control ? this : MenuTarget();
-        if (target) target->RunCommand(id);
-        return;
-    }
-    OnControlCommand(control, HIWORD(wParam));
-}
-
-bool Form::OnControlCommand(HWND, UINT) {
-    return false;
-}
-
-bool Form::OnNotify(const NMHDR&, LRESULT&) {
-    return false;
+    // Menus and shortcuts (no control) and the tool bar run actions of the menu's form;
+    // controls have had their commands reflected to their wrappers.
+    if (control && !(toolBar_ && control == toolBar_->Handle())) return;
+    Form* target = control ? this : MenuTarget();
+    if (target) target->RunCommand(id);
 }
 
 LRESULT Form::OnNotifyMessage(const NMHDR& header) {
@@ -141,9 +131,7 @@ LRESULT Form::OnNotifyMessage(const NMHDR& header) {
         const auto found = hints_.find(reinterpret_cast<HWND>(header.idFrom));
         info.lpszText = found != hints_.end() ? const_cast<wchar_t*>(found->second.c_str())
                                               : const_cast<wchar_t*>(L"");
-        return 0;
     }
-    OnNotify(header, result);
     return result;
 }
 

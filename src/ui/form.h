@@ -54,8 +54,6 @@ protected:
     // The form whose menus are shown (a frame shows its active page's).
     virtual Form* MenuTarget() { return this; }
     virtual void OnResize() {}
-    virtual bool OnControlCommand(HWND control, UINT code);  // controls other than the tool bar
-    virtual bool OnNotify(const NMHDR& header, LRESULT& result);
     virtual void OnDpiChanged(UINT dpi, const RECT* suggested);
 
     void SetActions(std::unique_ptr<ActionList> actions) { actions_ = std::move(actions); }
