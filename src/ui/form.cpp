@@ -80,8 +80,22 @@ bool Form::TranslateShortcut(MSG& message) {
     return table && TranslateAcceleratorW(Handle(), table, &message);
 }
 
+namespace {
+
+// The run-time menu entry with the command id among the menus below a component.
+bool ExecuteMenuEntry(const Component& owner, UINT id) {
+    for (Component* child : owner.Components()) {
+        if (auto* menu = dynamic_cast<Menu*>(child); menu && menu->ExecuteEntry(id)) return true;
+        if (!dynamic_cast<Menu*>(child) && ExecuteMenuEntry(*child, id)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Form::RunCommand(UINT id) {
-    return actions_ && actions_->ExecuteId(id);
+    if (actions_ && actions_->ExecuteId(id)) return true;
+    return ExecuteMenuEntry(*this, id);
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,6 +16,17 @@ HFONT MenuFont(bool bold) {
     return CreateFontIndirectW(&metrics.lfMenuFont);
 }
 
+// Ids of entries built at run time: above every command id, below the system's.
+constexpr UINT kFirstEntryId = 0x8000;
+constexpr UINT kLastEntryId = 0xEFFF;
+
+UINT NextEntryId() {
+    static UINT next = kFirstEntryId;
+    const UINT id = next;
+    next = next == kLastEntryId ? kFirstEntryId : next + 1;
+    return id;
+}
+
 // Menus are created once per page; failing to get one is out of resources.
 HMENU NewMenu(HMENU menu) {
     if (!menu) win::ThrowLastError("CreateMenu");
@@ -49,27 +60,97 @@ Menu::~Menu() {
 }
 
 MenuItem* Menu::Append(HMENU parent, const MenuItemSpec& spec, bool topLevel) {
-    auto item = std::make_unique<MenuItem>();
-    item->menu = this;
-    item->name = spec.name ? spec.name : L"";
+    auto item = std::make_unique<MenuItem>(spec.name ? spec.name : L"", *this);
     item->action = spec.command ? &actions_[spec.command] : nullptr;
     item->caption = spec.caption ? spec.caption : L"";
     item->separator = !item->action && item->caption == kSeparator;
     item->parent = parent;
-    item->position = static_cast<UINT>(GetMenuItemCount(parent));
     item->id = item->action ? item->action->Id() : 0;
     item->topLevel = topLevel;
+    const UINT type = item->separator ? MFT_SEPARATOR : (ownerDraw_ ? MFT_OWNERDRAW : MFT_STRING);
+    return &Insert(std::move(item), type);
+}
 
+// Adds the item at the end of its parent and makes it a child of this menu in the
+// component tree.
+MenuItem& Menu::Insert(std::unique_ptr<MenuItem> item, UINT type) {
+    item->position = static_cast<UINT>(GetMenuItemCount(item->parent));
     MENUITEMINFOW info{sizeof info};
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_DATA | MIIM_STRING;
-    info.fType = item->separator ? MFT_SEPARATOR : (ownerDraw_ ? MFT_OWNERDRAW : MFT_STRING);
+    info.fType = type;
     info.wID = item->id;
     info.dwItemData = reinterpret_cast<ULONG_PTR>(item.get());
     std::wstring text = item->Caption();
     info.dwTypeData = text.data();
-    InsertMenuItemW(parent, item->position, TRUE, &info);
+    if (!InsertMenuItemW(item->parent, item->position, TRUE, &info))
+        win::ThrowLastError("InsertMenuItem");
+    item->SetOwner(this);
     items_.push_back(std::move(item));
-    return items_.back().get();
+    return *items_.back();
+}
+
+MenuItem& Menu::AddEntry(HMENU parent, MenuEntrySpec spec) {
+    auto entry = std::make_unique<MenuItem>(UniqueName(spec.namePrefix), *this);
+    entry->caption = std::move(spec.caption);
+    entry->parent = parent;
+    entry->id = NextEntryId();
+    entry->runTime = true;
+    entry->tag = spec.tag;
+    entry->radio = spec.radio;
+    entry->onClick = std::move(spec.onClick);
+    const UINT type = (ownerDraw_ && spec.ownerDraw ? MFT_OWNERDRAW : MFT_STRING) |
+                      (entry->radio ? MFT_RADIOCHECK : 0);
+    return Insert(std::move(entry), type);
+}
+
+void Menu::ClearEntries(HMENU parent) {
+    for (MenuItem* entry : Entries(parent)) {
+        DeleteMenu(parent, entry->position, MF_BYPOSITION);
+        for (const auto& sibling : items_) {
+            if (sibling->parent == parent && sibling->position > entry->position)
+                --sibling->position;
+        }
+        std::erase_if(items_, [entry](const auto& item) { return item.get() == entry; });
+    }
+}
+
+std::vector<MenuItem*> Menu::Entries(HMENU parent) const {
+    std::vector<MenuItem*> entries;
+    for (const auto& item : items_) {
+        if (item->runTime && item->parent == parent) entries.push_back(item.get());
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const MenuItem* a, const MenuItem* b) { return a->position < b->position; });
+    return entries;
+}
+
+void Menu::SetEntryChecked(MenuItem& entry, bool checked) {
+    if (checked && entry.radio) {
+        for (MenuItem* sibling : Entries(entry.parent)) {
+            if (sibling != &entry && sibling->radio)
+                CheckMenuItem(sibling->parent, sibling->position, MF_BYPOSITION | MF_UNCHECKED);
+        }
+    }
+    CheckMenuItem(entry.parent, entry.position,
+                  MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool Menu::EntryChecked(const MenuItem& entry) const {
+    return (GetMenuState(entry.parent, entry.position, MF_BYPOSITION) & MF_CHECKED) != 0;
+}
+
+void Menu::SetEntryEnabled(MenuItem& entry, bool enabled) {
+    EnableMenuItem(entry.parent, entry.position,
+                   MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+bool Menu::ExecuteEntry(UINT id) {
+    for (const auto& item : items_) {
+        if (!item->runTime || item->id != id) continue;
+        if (item->onClick) item->onClick(*item);
+        return true;
+    }
+    return false;
 }
 
 // A new, empty sub-menu under the item; the parent menu owns and destroys it.
@@ -88,7 +169,7 @@ const MenuItem* Menu::FindItem(const std::wstring& name) const {
 
 MenuItem* Menu::ItemNamed(const std::wstring& name) const {
     for (const auto& item : items_) {
-        if (!item->name.empty() && SameComponentName(item->name, name)) return item.get();
+        if (!item->Name().empty() && SameComponentName(item->Name(), name)) return item.get();
     }
     return nullptr;
 }
@@ -202,8 +283,7 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
         RECT mark{rect.left + (square - 16) / 2, rect.top + (square - 16) / 2, 0, 0};
         mark.right = mark.left + 16;
         mark.bottom = mark.top + 16;
-        const bool radio = item->action && item->action->Spec().groupIndex != 0;
-        DrawFrameControl(dc, &mark, DFC_MENU, radio ? DFCS_MENUBULLET : DFCS_MENUCHECK);
+        DrawFrameControl(dc, &mark, DFC_MENU, item->IsRadio() ? DFCS_MENUBULLET : DFCS_MENUCHECK);
     }
     RECT textRect{rect.left + square + 2, rect.top, rect.right, rect.bottom};
     DrawTextW(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER);

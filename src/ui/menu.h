@@ -1,6 +1,9 @@
 #pragma once
-// Menu bars and pop-up menus built from tables of items pointing at actions. The state of
-// every item is taken from its action in Refresh; owner-drawn menus paint through a hook.
+// Menu bars and pop-up menus built from tables of items pointing at actions, plus entries
+// built at run time (monitors, colours, programs) with a tag and a click handler of their
+// own. The state of every table item is taken from its action in Refresh; owner-drawn
+// menus paint through a hook. Items are components, so their names take part in the
+// program's unique-name rule.
 #include <windows.h>
 
 #include <functional>
@@ -26,18 +29,39 @@ inline constexpr const wchar_t* kSeparator = L"-";
 
 class Menu;
 
-struct MenuItem {
-    const Menu* menu = nullptr;  // the menu that built it
-    std::wstring name;
+class MenuItem;
+
+// An entry built at run time.
+struct MenuEntrySpec {
+    std::wstring caption;
+    std::wstring namePrefix;  // the name is "<prefix>_<N>" with the smallest free N
+    LONG_PTR tag = 0;
+    bool radio = false;      // checking it unchecks its radio siblings
+    bool ownerDraw = true;   // painted by the menu's hook when the menu is owner-drawn
+    std::function<void(MenuItem&)> onClick;
+};
+
+class MenuItem : public Component {
+public:
+    MenuItem(std::wstring name, Menu& owner) : Component(std::move(name), nullptr), menu(&owner) {}
+
+    const Menu* menu;  // the menu that built it
     Action* action = nullptr;
     std::wstring caption;
     HMENU parent = nullptr;
-    UINT position = 0;
+    UINT position = 0;  // among its siblings
     UINT id = 0;
     HMENU subMenu = nullptr;  // for an item that opens a sub-menu
     bool separator = false;
     bool topLevel = false;  // an item of a menu bar
+    // Entries built at run time:
+    bool runTime = false;
+    LONG_PTR tag = 0;
+    bool radio = false;
+    std::function<void(MenuItem&)> onClick;
+
     std::wstring Caption() const { return action ? action->Caption() : caption; }
+    bool IsRadio() const { return action ? action->Spec().groupIndex != 0 : radio; }
 };
 
 class Menu : public Component {
@@ -53,6 +77,19 @@ public:
     HMENU SubMenu(const std::wstring& itemName) const;
     // The item's sub-menu, created empty for entries built at run time.
     HMENU EnsureSubMenu(const std::wstring& itemName);
+
+    // Appends an entry to a sub-menu of this menu (or to a pop-up menu itself).
+    MenuItem& AddEntry(HMENU parent, MenuEntrySpec spec);
+    // Removes the entries built at run time from a sub-menu; its table items stay.
+    void ClearEntries(HMENU parent);
+    // The run-time entries of a sub-menu, in their order.
+    std::vector<MenuItem*> Entries(HMENU parent) const;
+    // Checks or unchecks an entry; checking a radio entry unchecks its radio siblings.
+    void SetEntryChecked(MenuItem& entry, bool checked);
+    bool EntryChecked(const MenuItem& entry) const;
+    void SetEntryEnabled(MenuItem& entry, bool enabled);
+    // Runs the click handler of the entry with this command id; whether there was one.
+    bool ExecuteEntry(UINT id);
     // Captions of the items of a menu, separators as "-" (for tests and hints).
     static std::vector<std::wstring> Captions(HMENU menu);
 
@@ -68,6 +105,7 @@ public:
 
 private:
     MenuItem* ItemNamed(const std::wstring& name) const;
+    MenuItem& Insert(std::unique_ptr<MenuItem> item, UINT type);
     MenuItem* Append(HMENU parent, const MenuItemSpec& spec, bool topLevel);
     HMENU AttachSubMenu(MenuItem& item);
 

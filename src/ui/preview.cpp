@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "core/resample.h"
 #include "core/screen.h"
 #include "win/system/keys.h"
 #include "win/desktop/monitors.h"
@@ -34,6 +35,11 @@ Size PreviewGrid::BitmapSize() const {
 }
 
 void PreviewGrid::Refresh() {
+    reduced_ = win::Bitmap();
+    Repaint();
+}
+
+void PreviewGrid::Repaint() {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -46,7 +52,7 @@ void PreviewGrid::SetFitMode(bool fit) {
 void PreviewGrid::SetImageBounds(const ImageBounds& bounds) {
     const Size area = Area();
     image_ = fit_ ? ImageBounds{0, 0, area.width, area.height} : bounds;
-    Refresh();
+    Repaint();
 }
 
 Point PreviewGrid::CursorInArea() const {
@@ -123,6 +129,8 @@ LRESULT PreviewGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultHandling(message, wParam, lParam);
 }
 
+// A reduced bitmap is drawn from its reduced copy; an enlarged one is stretched directly,
+// which touches only the visible part of the source.
 void PreviewGrid::OnPaint() {
     PaintBuffered(Handle(), [this](HDC dc, RECT client) {
         FillRect(dc, &client, GetSysColorBrush(SystemColorIndex(color_)));
@@ -130,11 +138,31 @@ void PreviewGrid::OnPaint() {
         const Size shown = FitSizeOf(BitmapSize(), {image_.width, image_.height});
         const int left = image_.left + (image_.width - shown.width) / 2;
         const int top = image_.top + (image_.height - shown.height) / 2;
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
+        if (shown.width <= bitmap_->Width() && shown.height <= bitmap_->Height()) {
+            const win::Bitmap& copy = ReducedCopy(shown);
+            BitBlt(dc, left, top, shown.width, shown.height, copy.Dc(), 0, 0, SRCCOPY);
+            return;
+        }
+        SetStretchBltMode(dc, COLORONCOLOR);
         StretchBlt(dc, left, top, shown.width, shown.height, bitmap_->Dc(), 0, 0, bitmap_->Width(),
                    bitmap_->Height(), SRCCOPY);
     });
+}
+
+// Area averaging for 24-bit pixels; other formats (a pasted 32-bit image) through GDI.
+const win::Bitmap& PreviewGrid::ReducedCopy(Size shown) {
+    if (reduced_.Width() == shown.width && reduced_.Height() == shown.height) return reduced_;
+    win::Bitmap copy(shown.width, shown.height);
+    if (bitmap_->Format() == win::PixelFormat::Bgr24) {
+        StretchSmooth(copy.Pixels(), Rect{0, 0, shown.width, shown.height}, bitmap_->Pixels());
+    } else {
+        SetStretchBltMode(copy.Dc(), HALFTONE);
+        SetBrushOrgEx(copy.Dc(), 0, 0, nullptr);
+        StretchBlt(copy.Dc(), 0, 0, shown.width, shown.height, bitmap_->Dc(), 0, 0,
+                   bitmap_->Width(), bitmap_->Height(), SRCCOPY);
+    }
+    reduced_ = std::move(copy);
+    return reduced_;
 }
 
 // Resizing keeps the mode: a fitted image follows the area, a free one keeps its bounds.
@@ -160,11 +188,21 @@ void PreviewGrid::OnButtonUp() {
     SettlePosition();
 }
 
+// A fine-grained wheel or a touchpad reports parts of a notch: one zoom step per whole
+// notch, in the direction of the movement.
 void PreviewGrid::OnWheel(int delta) {
-    const int step = delta > 0 ? +1 : -1;
-    if (onWheel) return onWheel(step);
-    SetFitMode(false);
-    ZoomStep(step);
+    if ((delta > 0) != (wheelTravel_ > 0)) wheelTravel_ = 0;
+    wheelTravel_ += delta;
+    while (wheelTravel_ >= WHEEL_DELTA || wheelTravel_ <= -WHEEL_DELTA) {
+        const int step = wheelTravel_ > 0 ? +1 : -1;
+        wheelTravel_ -= step * WHEEL_DELTA;
+        if (onWheel) {
+            onWheel(step);
+        } else {
+            SetFitMode(false);
+            ZoomStep(step);
+        }
+    }
 }
 
 void PreviewGrid::OnFocus(bool focused) {

@@ -24,7 +24,7 @@ public:
     PreviewGrid(std::wstring name, Component* owner) : Window(std::move(name), owner) {}
     bool Create(HWND parent);
 
-    // The bitmap shown (not owned); call Refresh after changing its pixels.
+    // The bitmap shown (not owned); call Refresh after changing its pixels or size.
     void SetBitmap(const win::Bitmap* bitmap);
     const win::Bitmap* Bitmap() const { return bitmap_; }
     Size BitmapSize() const;
@@ -64,11 +64,17 @@ private:
     void OnButtonUp();
     void OnWheel(int delta);
     void OnFocus(bool focused);
+    void Repaint();
+    const win::Bitmap& ReducedCopy(Size shown);
     Point ToImage(Point areaPoint) const {
         return {areaPoint.x - image_.left, areaPoint.y - image_.top};
     }
 
     const win::Bitmap* bitmap_ = nullptr;
+    // The bitmap reduced to the size it is shown at, made once per zoom level, so that
+    // painting and dragging never scale a desktop-sized bitmap again.
+    win::Bitmap reduced_;
+    int wheelTravel_ = 0;  // wheel movement not yet turned into zoom steps
     bool fit_ = true;
     ImageBounds image_;
     Color color_ = 0x80000000 | COLOR_WINDOW;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/windows_helpers.h"
 #include "ui/form.h"
 #include "win/imaging/bitmap.h"
@@ -81,6 +83,48 @@ TEST_F(PreviewTest, DraggingWithTheMouseMovesAndReleaseSettles) {
     SendMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(160, 20));
     EXPECT_EQ(Grid().Image(), (ImageBounds{0, -40, 800, 400}));
     EXPECT_FALSE(ui::ProgramDragAnchor().Active());
+}
+
+// The picture as the grid paints it, read back from the window.
+COLORREF PaintedPixel(HWND grid, int x, int y) {
+    RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC dc = GetDC(grid);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    ReleaseDC(grid, dc);
+    return pixel;
+}
+
+// A reduced picture comes from its averaged copy, which follows the pixels after Refresh.
+TEST_F(PreviewTest, AReducedPictureIsAveragedAndRefreshedWhenItsPixelsChange) {
+    win::Bitmap bitmap(800, 600);  // shown at half size in 400 x 300
+    const Bgr24View pixels = bitmap.Pixels();
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const std::uint8_t value = (x + y) % 2 ? 255 : 0;
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = p[1] = p[2] = value;
+        }
+    }
+    Grid().SetBitmap(&bitmap);
+    const COLORREF averaged = PaintedPixel(Grid().Handle(), 200, 150);
+    EXPECT_NEAR(GetRValue(averaged), 128, 2);
+
+    const RECT all{0, 0, 800, 600};
+    FillRect(bitmap.Dc(), &all, GetSysColorBrush(COLOR_WINDOWTEXT));
+    GdiFlush();
+    Grid().Refresh();
+    EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 150), GetSysColor(COLOR_WINDOWTEXT));
+}
+
+// A high-resolution wheel reports parts of a notch; a whole notch makes one step.
+TEST_F(PreviewTest, TheWheelStepsOncePerWholeNotch) {
+    std::vector<int> steps;
+    Grid().onWheel = [&](int step) { steps.push_back(step); };
+    const HWND grid = Grid().Handle();
+    for (int i = 0; i < 5; ++i) SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, 40), 0);
+    EXPECT_EQ(steps, (std::vector<int>{+1}));
+    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -240), 0);  // reversing starts afresh
+    EXPECT_EQ(steps, (std::vector<int>{+1, -1, -1}));
 }
 
 TEST_F(PreviewTest, ZoomActionsFollowTheFocusedPreview) {
