@@ -7,6 +7,7 @@
 #include "app/version_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
+#include "win/system/drop_files.h"
 
 namespace tessera::app {
 namespace {
@@ -181,6 +182,13 @@ void WallpaperPage::LoadSettings(TMyIniFile& file) {
 void WallpaperPage::SaveSettings(TMyIniFile& file) {
     for (const auto& [command, key] : kDisplayOptionKeys)
         file.WriteBool(tables_.optionSection, key, ActionFor(command).Checked());
+}
+
+LRESULT WallpaperPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_DROPFILES) return ui::Form::HandleMessage(message, wParam, lParam);
+    const win::TMyDropFiles drop(Handle(), reinterpret_cast<HDROP>(wParam));
+    OnDropFiles(drop.Names());
+    return 0;
 }
 
 // Closes the main window while docked, the page itself if it ever floats.

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/ini_file.h"
 #include "ui/form.h"
@@ -108,6 +109,11 @@ protected:
             "a page binds its own commands and the shared ones");
         ActionFor(command).onExecute = [this, handler] { (static_cast<Page*>(this)->*handler)(); };
     }
+
+    // Files and folders dropped on the page, in the order the shell gives them; a page
+    // accepts drops with DragAcceptFiles.
+    virtual void OnDropFiles(const std::vector<std::wstring>&) {}
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The preview the zoom commands act on, if any.
     virtual ui::PreviewGrid* ZoomTarget() { return nullptr; }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "core/geometry.h"
 
@@ -25,5 +26,7 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 // Handles the messages waiting in this thread's queue.
 void PumpMessages();
 Rect WindowRect(HWND window);
+// Posts WM_DROPFILES to a window as the shell does: a DROPFILES block with the names.
+void DropFiles(HWND window, const std::vector<std::wstring>& names);
 
 }  // namespace tessera::testing

@@ -6,6 +6,7 @@
 
 #include "support/windows_helpers.h"
 #include "ui/form.h"
+#include "ui/preview_pane.h"
 #include "win/imaging/bitmap.h"
 #include "support/scripted_key_state.h"
 
@@ -146,6 +147,34 @@ TEST_F(PreviewTest, ZoomActionsFollowTheFocusedPreview) {
     EXPECT_TRUE(actions[Zoom::Fit].Checked());
     SetFocus(frame_);
     EXPECT_FALSE(actions[Zoom::Up].Enabled());
+}
+
+// The pane's parts carry the names of one role and share its area: the preview above, the
+// caption line (icon at its left) below.
+TEST(PreviewPane, NamesItsPartsAfterItsRoleAndLaysThemOut) {
+    HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
+                                 300, 240, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ui::Component owner(L"Form_Test", nullptr);
+    ui::PreviewPane pane(L"Wallpaper", &owner);
+    ASSERT_TRUE(pane.Create(frame, LoadIconW(nullptr, IDI_APPLICATION), L"[ 壁紙画像 ]", 7));
+    MoveWindow(pane.Handle(), 0, 0, 300, 240, TRUE);
+    for (const wchar_t* name : {L"Panel_WallpaperBase", L"Panel_Wallpaper", L"Grid_Wallpaper",
+                                L"Label_Wallpaper", L"Image_WallpaperIcon"}) {
+        EXPECT_NE(owner.FindInTree(name), nullptr) << name;
+    }
+    const Rect host = pane.Host().Bounds();
+    const Rect icon = pane.Icon().Bounds();
+    const Rect caption = pane.Caption().Bounds();
+    EXPECT_EQ(host.TopLeft(), (Point{0, 0}));
+    EXPECT_EQ(host.Width(), 300);
+    EXPECT_EQ(icon.left, 0);
+    EXPECT_EQ(icon.Width(), 16);
+    EXPECT_GE(icon.top, host.bottom);
+    EXPECT_LE(icon.bottom, 240 - 7);
+    EXPECT_EQ(caption.left, 16);
+    EXPECT_EQ(caption.right, 300);
+    EXPECT_EQ(pane.Caption().Text(), L"[ 壁紙画像 ]");
+    DestroyWindow(frame);
 }
 
 }  // namespace
