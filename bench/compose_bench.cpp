@@ -15,10 +15,10 @@
 #include "core/codecs/jpeg_codec.h"
 #include "core/compose.h"
 #include "core/resample.h"
+#include "win/desktop/wallpaper_compose.h"
 #include "win/files/atomic_file.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
-#include "win/desktop/wallpaper_compose.h"
 
 namespace {
 

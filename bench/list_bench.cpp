@@ -35,13 +35,13 @@ double ThreadCpuSeconds() {
 // Wall time, and the thread's processor time beside it: on a busy machine the second
 // shows what the work itself costs.
 class Stopwatch {
-  public:
+public:
     double Seconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
     double CpuSeconds() const { return ThreadCpuSeconds() - cpuStart_; }
 
-  private:
+private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     double cpuStart_ = ThreadCpuSeconds();
 };
@@ -123,7 +123,7 @@ void CreateTree(const std::wstring& root) {
 }
 
 class NoPump final : public win::MessagePump {
-  public:
+public:
     bool ProcessMessages() override { return true; }
 };
 

@@ -1,6 +1,6 @@
 // Loading and saving a list file of 100,000 paths in UTF-8 and in Shift_JIS.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,13 +18,16 @@ constexpr int kLines = 100000;
 
 // Paths as a picture collection has them: Japanese and ASCII folders and names, numbers.
 void FillPaths(TMyWStrings& list) {
-    const wchar_t* folders[] = {L"C:\\Users\\山田\\Pictures\\旅行2023\\京都", L"D:\\Wallpapers\\nature",
-                                L"E:\\写真\\家族\\第十二回 運動会", L"C:\\Users\\yamada\\Desktop\\壁紙 コレクション",
+    const wchar_t* folders[] = {L"C:\\Users\\山田\\Pictures\\旅行2023\\京都",
+                                L"D:\\Wallpapers\\nature", L"E:\\写真\\家族\\第十二回 運動会",
+                                L"C:\\Users\\yamada\\Desktop\\壁紙 コレクション",
                                 L"\\\\server\\share\\images\\2024-01"};
-    const wchar_t* names[] = {L"清水寺_", L"forest-", L"IMG_", L"夜景（東京）", L"スクリーンショット "};
+    const wchar_t* names[] = {L"清水寺_", L"forest-", L"IMG_", L"夜景（東京）",
+                              L"スクリーンショット "};
     list.BeginUpdate();
     for (int i = 0; i < kLines; ++i) {
-        list.Add(std::wstring(folders[i % 5]) + L"\\" + names[(i / 5) % 5] + std::to_wstring(i) + L".bmp");
+        list.Add(std::wstring(folders[i % 5]) + L"\\" + names[(i / 5) % 5] + std::to_wstring(i) +
+                 L".bmp");
     }
     list.EndUpdate();
 }
@@ -33,7 +36,8 @@ double Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void Measure(const wchar_t* label, TextEncoding encoding, const std::wstring& path, const TMyWStrings& source) {
+void Measure(const wchar_t* label, TextEncoding encoding, const std::wstring& path,
+             const TMyWStrings& source) {
     TMyWStrings list;
     list.Assign(source);
     auto start = Clock::now();
@@ -43,9 +47,10 @@ void Measure(const wchar_t* label, TextEncoding encoding, const std::wstring& pa
     start = Clock::now();
     loaded.LoadFromFile(path);
     const double load = Seconds(start);
-    const bool same = loaded.Count() == source.Count() && loaded.Get(kLines - 1) == source.Get(kLines - 1);
-    std::printf("%-10ls save %7.3f s  load %7.3f s  (%s, read back as code %d)\n", label, save, load,
-                saved && same ? "ok" : "MISMATCH", static_cast<int>(loaded.Encoding()));
+    const bool same =
+        loaded.Count() == source.Count() && loaded.Get(kLines - 1) == source.Get(kLines - 1);
+    std::printf("%-10ls save %7.3f s  load %7.3f s  (%s, read back as code %d)\n", label, save,
+                load, saved && same ? "ok" : "MISMATCH", static_cast<int>(loaded.Encoding()));
 }
 
 }  // namespace

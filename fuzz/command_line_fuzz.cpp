@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(param.NonOptions()[nonOptions++] == token);
             continue;
         }
-        const std::wstring rebuilt =
-            L"/" + option.name + (token.find(L':', 1) == std::wstring::npos ? L"" : L":") +
-            option.value;
+        const std::wstring rebuilt = L"/" + option.name +
+                                     (token.find(L':', 1) == std::wstring::npos ? L"" : L":") +
+                                     option.value;
         Check(rebuilt == token);
     }
     Check(nonOptions == param.NonOptions().size());

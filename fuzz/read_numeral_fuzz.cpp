@@ -16,7 +16,7 @@ using tessera::fuzz::Utf16FromBytes;
 
 // Keys of the portable collation: upper-cased code units as big-endian bytes.
 class PortableKeys final : public tessera::CollationKeys {
-  public:
+public:
     const tessera::TextCollation& Collation() const override { return tessera::CurrentCollation(); }
     std::string Key(std::wstring_view text, unsigned flags) const override {
         const std::wstring units = (flags & tessera::kCompareIgnoreCase)

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto code = static_cast<TextEncoding>(size > 0 ? data[0] % 14 : 0);
     const ByteView file = size > 0 ? bytes.substr(1) : bytes;
     TextPlatform platform;
-    platform.isLeadByte = [](std::uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+    platform.isLeadByte = [](std::uint8_t b) {
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    };
     TextEncoding encoding = code;
     const std::wstring text = DecodeTextBytes(file, encoding, platform);
     Check(encoding <= kLastTextEncoding && encoding != teAuto);
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // UTF-8 written by us reads back as the same text once surrogates are whole.
     const std::wstring utf8 = DecodeUtf8(EncodeUtf8(DecodeUtf8(file)));
     Check(utf8 == DecodeUtf8(file));
-    Check(DecodeUtf16(EncodeUtf16(DecodeUtf16(file, true), false), false) == DecodeUtf16(file, true));
+    Check(DecodeUtf16(EncodeUtf16(DecodeUtf16(file, true), false), false) ==
+          DecodeUtf16(file, true));
     static_cast<void>(SystemCodePageTest(file));
     return 0;
 }

@@ -22,13 +22,13 @@ enum ExitCode : int {
 
 // A message for the user and the exit code that goes with it.
 class CliError : public std::runtime_error {
-  public:
+public:
     CliError(std::wstring message, int exitCode)
         : std::runtime_error("tessera-cli"), message_(std::move(message)), exitCode_(exitCode) {}
     const std::wstring& Message() const { return message_; }
     int ExitCode() const { return exitCode_; }
 
-  private:
+private:
     std::wstring message_;
     int exitCode_;
 };

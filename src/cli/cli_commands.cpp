@@ -7,13 +7,13 @@
 #include "cli/console_output.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
-#include "win/imaging/bitmap.h"
-#include "win/imaging/image_files.h"
 #include "win/desktop/monitors.h"
-#include "win/system/program_identity.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/imaging/bitmap.h"
+#include "win/imaging/image_files.h"
+#include "win/system/program_identity.h"
 #include "win/system/windows_version.h"
 
 namespace tessera::cli {

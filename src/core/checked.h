@@ -14,9 +14,18 @@ namespace tessera {
 namespace detail {
 
 #if defined(__GNUC__) || defined(__clang__)
-template <typename T> bool AddOverflows(T a, T b, T* r) { return __builtin_add_overflow(a, b, r); }
-template <typename T> bool SubOverflows(T a, T b, T* r) { return __builtin_sub_overflow(a, b, r); }
-template <typename T> bool MulOverflows(T a, T b, T* r) { return __builtin_mul_overflow(a, b, r); }
+template <typename T>
+bool AddOverflows(T a, T b, T* r) {
+    return __builtin_add_overflow(a, b, r);
+}
+template <typename T>
+bool SubOverflows(T a, T b, T* r) {
+    return __builtin_sub_overflow(a, b, r);
+}
+template <typename T>
+bool MulOverflows(T a, T b, T* r) {
+    return __builtin_mul_overflow(a, b, r);
+}
 #else
 // Compilers without the builtins (MSVC): the same checks through 64-bit and limit tests.
 template <typename T>

@@ -14,10 +14,20 @@ constexpr Color kDesktopBackgroundRef = 0x80000001;  // the desktop background s
 constexpr Color MakeRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Color{r} | (Color{g} << 8) | (Color{b} << 16);
 }
-constexpr std::uint8_t RedOf(Color c) { return c & 0xFF; }
-constexpr std::uint8_t GreenOf(Color c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t BlueOf(Color c) { return (c >> 16) & 0xFF; }
-constexpr bool IsSystemColorRef(Color c) { return (c & kSystemColorFlag) != 0; }
-constexpr int SystemColorIndex(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr std::uint8_t RedOf(Color c) {
+    return c & 0xFF;
+}
+constexpr std::uint8_t GreenOf(Color c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(Color c) {
+    return (c >> 16) & 0xFF;
+}
+constexpr bool IsSystemColorRef(Color c) {
+    return (c & kSystemColorFlag) != 0;
+}
+constexpr int SystemColorIndex(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
 
 }  // namespace tessera

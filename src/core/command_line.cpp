@@ -6,7 +6,9 @@
 namespace tessera {
 namespace {
 
-bool IsSeparator(wchar_t c) { return c == L'\t' || c == L'\n' || c == L'\r' || c == L' '; }
+bool IsSeparator(wchar_t c) {
+    return c == L'\t' || c == L'\n' || c == L'\r' || c == L' ';
+}
 
 // Scans the text and hands each token to emit; stops early when emit returns false.
 template <typename Emit>

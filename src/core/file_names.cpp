@@ -5,7 +5,9 @@ namespace {
 
 // Forward slashes separate folders on Windows too; treating them as separators keeps a
 // dot in a folder name from being taken for the file's extension.
-bool IsPathDelimiter(wchar_t c) { return c == L'\\' || c == L'/' || c == L':'; }
+bool IsPathDelimiter(wchar_t c) {
+    return c == L'\\' || c == L'/' || c == L':';
+}
 
 // Position of the extension's dot in the last path component, or npos.
 std::size_t ExtensionDot(std::wstring_view path) {

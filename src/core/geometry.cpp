@@ -6,10 +6,16 @@
 
 namespace tessera {
 
-void ThrowOverflow(const char* what) { throw std::overflow_error(what); }
+void ThrowOverflow(const char* what) {
+    throw std::overflow_error(what);
+}
 
-std::int32_t Rect::Width() const { return CheckedSub(right, left); }
-std::int32_t Rect::Height() const { return CheckedSub(bottom, top); }
+std::int32_t Rect::Width() const {
+    return CheckedSub(right, left);
+}
+std::int32_t Rect::Height() const {
+    return CheckedSub(bottom, top);
+}
 
 Rect Rect::Offset(std::int32_t dx, std::int32_t dy) const {
     return {CheckedAdd(left, dx), CheckedAdd(top, dy), CheckedAdd(right, dx),

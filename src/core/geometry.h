@@ -22,7 +22,7 @@ struct Rect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    std::int32_t Width() const;   // checked: a difference outside int32 throws
+    std::int32_t Width() const;  // checked: a difference outside int32 throws
     std::int32_t Height() const;
     Point TopLeft() const { return {left, top}; }
     bool Contains(Point p) const {

@@ -10,7 +10,7 @@
 namespace tessera {
 
 class ImageList {
-  public:
+public:
     // The entries belong to the caller (the list control's strings).
     explicit ImageList(TMyWStrings& entries);
     ImageList(const ImageList&) = delete;
@@ -34,7 +34,7 @@ class ImageList {
     // Nothing changes when nothing was gathered; returns whether something was.
     bool Merge(const TMyWStrings& gathered);
 
-  private:
+private:
     TMyWStrings& entries_;
     std::wstring currentImage_;
     int focusRow_ = -1;

@@ -11,7 +11,9 @@
 namespace tessera {
 namespace {
 
-bool IsTrimmed(wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x20; }
+bool IsTrimmed(wchar_t c) {
+    return static_cast<std::uint32_t>(c) <= 0x20;
+}
 
 std::wstring_view Trim(std::wstring_view s) {
     while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
@@ -52,7 +54,8 @@ void FillList(TMyWStrings& list, const std::vector<std::wstring>& lines) {
 
 std::wstring ValueOfLine(std::wstring_view line) {
     const auto equals = line.find(L'=');
-    return equals == std::wstring_view::npos ? std::wstring() : std::wstring(line.substr(equals + 1));
+    return equals == std::wstring_view::npos ? std::wstring()
+                                             : std::wstring(line.substr(equals + 1));
 }
 
 }  // namespace
@@ -141,7 +144,8 @@ void TMyIniFile::RemoveSectionLines(int entry) {
 
 // Every section written moves to the end of the file. The lines are taken by value, so
 // that writing the current section's own lines is safe.
-void TMyIniFile::WriteSection(std::wstring_view section, std::vector<std::wstring> lines, bool raw) {
+void TMyIniFile::WriteSection(std::wstring_view section, std::vector<std::wstring> lines,
+                              bool raw) {
     const std::wstring name(Trim(section));
     if (name.empty()) return;  // "[]" is no header: its lines would join another section
     modified_ = true;
@@ -206,7 +210,9 @@ bool TMyIniFile::UpdateFile() {
     return saved;
 }
 
-bool TMyIniFile::SectionExists(std::wstring_view section) const { return FindSection(section) >= 0; }
+bool TMyIniFile::SectionExists(std::wstring_view section) const {
+    return FindSection(section) >= 0;
+}
 
 void TMyIniFile::ReadSections(TMyWStrings& list) const {
     list.BeginUpdate();
@@ -284,7 +290,8 @@ std::int32_t TMyIniFile::ReadInteger(std::wstring_view section, std::wstring_vie
     return ReadIniIntegerText(text, defaultValue);
 }
 
-void TMyIniFile::WriteInteger(std::wstring_view section, std::wstring_view key, std::int32_t value) {
+void TMyIniFile::WriteInteger(std::wstring_view section, std::wstring_view key,
+                              std::int32_t value) {
     WriteString(section, key, std::to_wstring(value));
 }
 
@@ -296,7 +303,8 @@ void TMyIniFile::WriteBool(std::wstring_view section, std::wstring_view key, boo
     WriteString(section, key, value ? L"1" : L"0");
 }
 
-double TMyIniFile::ReadFloat(std::wstring_view section, std::wstring_view key, double defaultValue) {
+double TMyIniFile::ReadFloat(std::wstring_view section, std::wstring_view key,
+                             double defaultValue) {
     const std::wstring text = ReadString(section, key, std::wstring());
     if (text.empty()) return defaultValue;
     return ParseLocaleFloat(text).value_or(0.0);

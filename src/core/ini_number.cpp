@@ -11,7 +11,9 @@ namespace {
 
 enum class IntegerResult { kValue, kNotInteger, kOutOfRange };
 
-bool IsTrimmed(wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x20; }
+bool IsTrimmed(wchar_t c) {
+    return static_cast<std::uint32_t>(c) <= 0x20;
+}
 
 std::wstring_view Trim(std::wstring_view s) {
     while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
@@ -95,8 +97,10 @@ std::wstring ToHalfWidth(std::wstring_view text) {
     std::wstring out(text);
     for (auto& c : out) {
         const auto u = static_cast<std::uint32_t>(c);
-        if (u >= 0xFF01 && u <= 0xFF5E) c = static_cast<wchar_t>(u - 0xFF01 + 0x21);
-        else if (u == 0x3000) c = L' ';
+        if (u >= 0xFF01 && u <= 0xFF5E)
+            c = static_cast<wchar_t>(u - 0xFF01 + 0x21);
+        else if (u == 0x3000)
+            c = L' ';
     }
     return out;
 }
@@ -133,8 +137,10 @@ std::optional<double> ParseLocaleFloat(std::wstring_view text) {
     std::size_t digits = 0;
     for (wchar_t c : text) {
         if (c == separator) c = L'.';
-        if (c >= L'0' && c <= L'9') ++digits;
-        else if (c != L'.' && c != L'+' && c != L'-' && c != L'e' && c != L'E') return std::nullopt;
+        if (c >= L'0' && c <= L'9')
+            ++digits;
+        else if (c != L'.' && c != L'+' && c != L'-' && c != L'e' && c != L'E')
+            return std::nullopt;
         ascii.push_back(static_cast<char>(c));
     }
     if (digits == 0) return std::nullopt;
@@ -159,7 +165,8 @@ std::wstring FormatLocaleFloat(double value) {
     const wchar_t separator = CurrentCollation().DecimalSeparator();
     std::wstring out;
     if (error != std::errc()) return out;
-    for (const char* p = buffer; p != end; ++p) out.push_back(*p == '.' ? separator : static_cast<wchar_t>(*p));
+    for (const char* p = buffer; p != end; ++p)
+        out.push_back(*p == '.' ? separator : static_cast<wchar_t>(*p));
     return out;
 }
 

@@ -25,7 +25,9 @@ void ShowListMessage(const wchar_t* text) {
     if (MessageHandler()) MessageHandler()(text);
 }
 
-bool IsTrimmed(wchar_t c) { return static_cast<std::uint32_t>(c) <= 0x20; }
+bool IsTrimmed(wchar_t c) {
+    return static_cast<std::uint32_t>(c) <= 0x20;
+}
 
 std::wstring_view Trim(std::wstring_view s) {
     while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
@@ -97,7 +99,9 @@ int TMyWStrings::CompareStrings(std::wstring_view a, std::wstring_view b) const 
     return LocaleCompare(a, b, caseSensitive_ ? kCompareDefault : kCompareIgnoreCase);
 }
 
-std::wstring TMyWStrings::Get(int index) const { return At(index); }
+std::wstring TMyWStrings::Get(int index) const {
+    return At(index);
+}
 
 void TMyWStrings::Put(int index, const std::wstring& s) {
     if (InRange(index)) items_[static_cast<std::size_t>(index)].text = s;
@@ -133,7 +137,9 @@ void TMyWStrings::RemoveDuplicates() {
     }
 }
 
-int TMyWStrings::Add(const std::wstring& s) { return AddObject(s, nullptr); }
+int TMyWStrings::Add(const std::wstring& s) {
+    return AddObject(s, nullptr);
+}
 
 int TMyWStrings::AddObject(const std::wstring& s, TMyObject* object) {
     InsertItem(Count(), s, object);
@@ -163,7 +169,9 @@ void TMyWStrings::Assign(const TMyWStrings& list) {
     AddStrings(list);
 }
 
-void TMyWStrings::BeginUpdate() { ++updateCount_; }
+void TMyWStrings::BeginUpdate() {
+    ++updateCount_;
+}
 
 void TMyWStrings::EndUpdate() {
     if (updateCount_ > 0) --updateCount_;
@@ -196,9 +204,13 @@ void TMyWStrings::SortByPath() {
     RemoveDuplicates();
 }
 
-void TMyWStrings::SortRangeByPath(int from, int to) { SortRange(from, to, ComparePaths); }
+void TMyWStrings::SortRangeByPath(int from, int to) {
+    SortRange(from, to, ComparePaths);
+}
 
-void TMyWStrings::Insert(int index, const std::wstring& s) { InsertItem(index, s, nullptr); }
+void TMyWStrings::Insert(int index, const std::wstring& s) {
+    InsertItem(index, s, nullptr);
+}
 
 int TMyWStrings::InsertPosition(int index, const std::wstring& s) const {
     if (!sorted_ || duplicates_ == dupAccept) return std::clamp(index, 0, Count());
@@ -234,7 +246,8 @@ void TMyWStrings::InsertItem(int index, const std::wstring& s, TMyObject* object
     Changed();
 }
 
-void TMyWStrings::InsertAt(int position, const std::wstring& s, std::unique_ptr<TMyObject>& object) {
+void TMyWStrings::InsertAt(int position, const std::wstring& s,
+                           std::unique_ptr<TMyObject>& object) {
     if (items_.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         throw std::length_error("list too long");
     }
@@ -253,14 +266,18 @@ void TMyWStrings::InsertStrings(int index, const TMyWStrings& list) {
     EndUpdate();
 }
 
-void TMyWStrings::LoadFromFile(const std::wstring& path) { LoadFromFile(path, encoding_); }
+void TMyWStrings::LoadFromFile(const std::wstring& path) {
+    LoadFromFile(path, encoding_);
+}
 
 void TMyWStrings::LoadFromFile(const std::wstring& path, TextEncoding& encoding) {
     const std::wstring text = CurrentTextFileSystem().ReadText(path, encoding);
     SetText(text);
 }
 
-bool TMyWStrings::SaveToFile(const std::wstring& path) { return SaveToFile(path, encoding_); }
+bool TMyWStrings::SaveToFile(const std::wstring& path) {
+    return SaveToFile(path, encoding_);
+}
 
 bool TMyWStrings::SaveToFile(const std::wstring& path, TextEncoding encoding) {
     return CurrentTextFileSystem().WriteText(path, GetText(), encoding);
@@ -310,7 +327,9 @@ int TMyWStrings::IndexOfName(std::wstring_view name, int start) const {
     return -1;
 }
 
-std::wstring TMyWStrings::NameOf(int index) const { return NameOfLine(Get(index)); }
+std::wstring TMyWStrings::NameOf(int index) const {
+    return NameOfLine(Get(index));
+}
 
 void TMyWStrings::SetSorted(bool sorted) {
     sorted_ = sorted;

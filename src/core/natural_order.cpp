@@ -69,7 +69,7 @@ Numeral ClassifyNumeral(wchar_t c) {
 // Reads one numeral run character by character. Pending digits are kept as their value;
 // a digit text too long for 64 bits counts as 0, as a decimal text that does not fit does.
 class RunReader {
-  public:
+public:
     // False when the character ends the run (a non-numeral or a misplaced multiplier).
     bool Take(wchar_t c) {
         const Numeral n = ClassifyNumeral(c);
@@ -86,7 +86,7 @@ class RunReader {
     std::int64_t Value() const { return value_; }
     bool Overflow() const { return overflow_; }
 
-  private:
+private:
     bool TakeSmall(int m) {
         if (ten_) return false;
         if (m >= 100 && hundred_) return false;
@@ -196,7 +196,6 @@ int CompareRuns(std::wstring_view a, std::wstring_view b, bool upperCased) {
         b = rb.rest;
     }
 }
-
 
 const CollationKeys* gCollationKeys = nullptr;
 

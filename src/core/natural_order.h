@@ -33,7 +33,7 @@ int CompareUpperCasedNumeralPaths(std::wstring_view upperA, std::wstring_view up
 // the same flags: the platform's sort keys. With keys installed, a sort compares keys
 // made once per entry instead of asking the locale in every comparison.
 class CollationKeys {
-  public:
+public:
     virtual ~CollationKeys() = default;
     virtual const TextCollation& Collation() const = 0;  // the collation the keys agree with
     virtual std::string Key(std::wstring_view text, unsigned flags) const = 0;
@@ -47,7 +47,7 @@ const CollationKeys* CurrentCollationKeys();
 // An upper-cased path prepared for CompareUpperCasedNumeralPaths: every numeral run of its
 // folder and name read once, with the collation keys of the texts that step compares.
 class NumeralPathKey {
-  public:
+public:
     NumeralPathKey(std::wstring upperPath, const CollationKeys& keys);
     // CompareUpperCasedNumeralPaths of the two paths.
     friend int Compare(const NumeralPathKey& a, const NumeralPathKey& b);
@@ -65,7 +65,7 @@ class NumeralPathKey {
         std::vector<Level> levels;  // the last one has an empty text
     };
 
-  private:
+private:
     std::wstring text_;
     Part folder_;
     Part name_;

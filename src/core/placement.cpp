@@ -20,8 +20,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 // trunc(ratio * length) with the ratio computed first, as one extended-precision value.
-std::int32_t ScaleByRatio(std::int32_t numerator, std::int32_t denominator,
-                          std::int32_t length) {
+std::int32_t ScaleByRatio(std::int32_t numerator, std::int32_t denominator, std::int32_t length) {
     const long double ratio =
         static_cast<long double>(numerator) / static_cast<long double>(denominator);
     const long double product = std::trunc(ratio * static_cast<long double>(length));
@@ -31,7 +30,9 @@ std::int32_t ScaleByRatio(std::int32_t numerator, std::int32_t denominator,
     return static_cast<std::int32_t>(product);
 }
 
-bool IsEmptySource(std::int32_t width, std::int32_t height) { return width < 1 || height < 1; }
+bool IsEmptySource(std::int32_t width, std::int32_t height) {
+    return width < 1 || height < 1;
+}
 
 }  // namespace
 
@@ -120,12 +121,12 @@ Point PositionOffset(ImagePosition position, Size area, Size drawn, std::int32_t
 
 Point PlaceImage(const TMyMonitor& monitor, std::int32_t drawnWidth, std::int32_t drawnHeight,
                  const WallpaperParams& params, const TMyScreen& screen) {
-    if (NormalizeStyle(params.Style) == DisplayStyle::Stretch) return monitor.BoundsRect().TopLeft();
+    if (NormalizeStyle(params.Style) == DisplayStyle::Stretch)
+        return monitor.BoundsRect().TopLeft();
     const Rect area = PlacementArea(params.Style, params.Origin, monitor, screen);
-    const Point offset =
-        PositionOffset(ResolvePosition(params.Style, params.Position),
-                       {area.Width(), area.Height()}, {drawnWidth, drawnHeight},
-                       params.OffsetX, params.OffsetY);
+    const Point offset = PositionOffset(ResolvePosition(params.Style, params.Position),
+                                        {area.Width(), area.Height()}, {drawnWidth, drawnHeight},
+                                        params.OffsetX, params.OffsetY);
     return {CheckedAdd(area.left, offset.x), CheckedAdd(area.top, offset.y)};
 }
 

@@ -61,8 +61,8 @@ inline constexpr std::array<std::wstring_view, 6> kDisplayStyleLabels = {
 };
 inline constexpr std::size_t kSelectionPageStyleCount = 3;
 inline constexpr std::array<std::wstring_view, 10> kImagePositionLabels = {
-    L"デフォルト",   L"中央に置く",   L"左に寄せる",   L"右に寄せる",   L"上に寄せる",
-    L"下に寄せる",   L"左上に寄せる", L"左下に寄せる", L"右上に寄せる", L"右下に寄せる",
+    L"デフォルト", L"中央に置く",   L"左に寄せる",   L"右に寄せる",   L"上に寄せる",
+    L"下に寄せる", L"左上に寄せる", L"左下に寄せる", L"右上に寄せる", L"右下に寄せる",
 };
 // The fixed entries of the tile-origin list, before one entry per monitor.
 inline constexpr std::wstring_view kTileOriginDefaultLabel = L"デフォルト";

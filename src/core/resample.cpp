@@ -164,7 +164,7 @@ void FilterRow(const std::uint8_t* src, const UniformTaps& taps, std::uint16_t* 
 // Horizontally filtered source rows. Consecutive destination rows read overlapping runs
 // of source rows, so two slots (by row parity) hold every row that is read twice.
 class FilteredRows {
-  public:
+public:
     FilteredRows(const Bgr24View& source, const UniformTaps& columns)
         : source_(source), columns_(columns), values_(columns.first.size() * 3) {
         for (auto& slot : slots_) slot.assign(values_, 0);
@@ -180,7 +180,7 @@ class FilteredRows {
     }
     std::size_t Values() const { return values_; }
 
-  private:
+private:
     const Bgr24View& source_;
     const UniformTaps& columns_;
     std::size_t values_;
@@ -218,7 +218,7 @@ void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const 
 
 // A run of destination rows with its own filtered-row cache and sums.
 class Band {
-  public:
+public:
     Band(const Bgr24View& source, const UniformTaps& columns, std::size_t begin, std::size_t end)
         : rows_(source, columns), sum_(rows_.Values()), begin_(begin), end_(end) {}
 
@@ -230,7 +230,7 @@ class Band {
         }
     }
 
-  private:
+private:
     FilteredRows rows_;
     std::vector<std::uint32_t> sum_;
     std::size_t begin_, end_;

@@ -17,11 +17,15 @@ MonitorSource FixedMonitorSource(std::vector<Rect> rects) {
     };
 }
 
-TMyScreen::TMyScreen(MonitorSource source) : source_(std::move(source)) { Refresh(); }
+TMyScreen::TMyScreen(MonitorSource source) : source_(std::move(source)) {
+    Refresh();
+}
 
 TMyScreen::TMyScreen(std::vector<Rect> rects) : TMyScreen(FixedMonitorSource(std::move(rects))) {}
 
-int TMyScreen::MonitorCount() const { return CheckedCast<int>(monitors_.size()); }
+int TMyScreen::MonitorCount() const {
+    return CheckedCast<int>(monitors_.size());
+}
 
 // Out-of-range indices are clamped rather than refused: callers pass indices from
 // settings and menus that may predate the current monitor list.
@@ -52,10 +56,18 @@ Rect TMyScreen::DesktopRect() const {
     return desktop;
 }
 
-std::int32_t TMyScreen::DesktopLeft() const { return DesktopRect().left; }
-std::int32_t TMyScreen::DesktopTop() const { return DesktopRect().top; }
-std::int32_t TMyScreen::DesktopWidth() const { return DesktopRect().Width(); }
-std::int32_t TMyScreen::DesktopHeight() const { return DesktopRect().Height(); }
+std::int32_t TMyScreen::DesktopLeft() const {
+    return DesktopRect().left;
+}
+std::int32_t TMyScreen::DesktopTop() const {
+    return DesktopRect().top;
+}
+std::int32_t TMyScreen::DesktopWidth() const {
+    return DesktopRect().Width();
+}
+std::int32_t TMyScreen::DesktopHeight() const {
+    return DesktopRect().Height();
+}
 
 int TMyScreen::IndexOfMonitorAt(Point point) const {
     for (std::size_t i = 0; i < monitors_.size(); ++i) {

@@ -14,7 +14,7 @@ namespace {
 // Names share much of their text (folders, "IMG_", ".BMP"): each distinct text gets its
 // key from the platform once.
 class MemoizedKeys final : public CollationKeys {
-  public:
+public:
     explicit MemoizedKeys(const CollationKeys& keys) : keys_(keys) {}
     const TextCollation& Collation() const override { return keys_.Collation(); }
     std::string Key(std::wstring_view text, unsigned flags) const override {
@@ -25,7 +25,7 @@ class MemoizedKeys final : public CollationKeys {
         return memo.emplace(std::move(lookup), keys_.Key(text, flags)).first->second;
     }
 
-  private:
+private:
     const CollationKeys& keys_;
     mutable std::unordered_map<std::wstring, std::string> memo_[8];
 };

@@ -28,7 +28,9 @@ public:
 const PortableCollation kPortableCollation;
 const TextCollation* gCollation = &kPortableCollation;
 
-bool IsAsciiDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool IsAsciiDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
 
 struct NaturalParts {
     std::wstring_view prefix, number, rest;
@@ -53,12 +55,15 @@ bool ReadDigits(std::wstring_view digits, std::int64_t& value) {
     return true;
 }
 
-int LongerFirst(std::wstring_view a, std::wstring_view b) { return a.size() > b.size() ? -1 : 1; }
-
+int LongerFirst(std::wstring_view a, std::wstring_view b) {
+    return a.size() > b.size() ? -1 : 1;
+}
 
 }  // namespace
 
-const TextCollation& CurrentCollation() { return *gCollation; }
+const TextCollation& CurrentCollation() {
+    return *gCollation;
+}
 
 const TextCollation* SetTextCollation(const TextCollation* collation) {
     const TextCollation* previous = gCollation;
@@ -70,7 +75,9 @@ int LocaleCompare(std::wstring_view a, std::wstring_view b, unsigned flags) {
     return gCollation->Compare(a, b, flags);
 }
 
-std::wstring LocaleUpperCase(std::wstring_view text) { return gCollation->UpperCase(text); }
+std::wstring LocaleUpperCase(std::wstring_view text) {
+    return gCollation->UpperCase(text);
+}
 
 wchar_t SimpleUpperCase(wchar_t c) {
     const auto u = static_cast<std::uint32_t>(c);
@@ -109,8 +116,8 @@ int CompareNaturalText(std::wstring_view a, std::wstring_view b) {
         if (c == 0) return LocaleUpperCase(a) != LocaleUpperCase(b) ? LongerFirst(a, b) : 0;
         const NaturalParts pa = SplitNatural(a), pb = SplitNatural(b);
         if (pa.prefix.empty() != pb.prefix.empty()) return c;
-        const int p = LocaleCompare(pa.prefix, pb.prefix,
-                                    kCompareIgnoreCase | kCompareIgnoreNonSpace | kCompareStringSort);
+        const int p = LocaleCompare(
+            pa.prefix, pb.prefix, kCompareIgnoreCase | kCompareIgnoreNonSpace | kCompareStringSort);
         if (p != 0) return p;
         if (LocaleUpperCase(pa.prefix) != LocaleUpperCase(pb.prefix)) {
             return LongerFirst(pa.prefix, pb.prefix);

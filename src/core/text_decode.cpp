@@ -12,7 +12,8 @@ ByteView UpToZero(ByteView bytes) {
 }
 
 std::wstring DecodeCodePage(ByteView bytes, unsigned codePage, const TextPlatform& platform) {
-    if (!platform.decodeCodePage) return DecodeUtf8(UpToZero(bytes));  // no platform (native build): read as UTF-8
+    if (!platform.decodeCodePage)
+        return DecodeUtf8(UpToZero(bytes));  // no platform (native build): read as UTF-8
     return platform.decodeCodePage(UpToZero(bytes), codePage);
 }
 
@@ -37,9 +38,10 @@ std::wstring DecodeTextBytes(ByteView bytes, TextEncoding& encoding, const TextP
     }
     switch (encoding) {
         case teBinary: {
-            const auto isLead = platform.isLeadByte ? platform.isLeadByte
-                                                    : std::function<bool(std::uint8_t)>(
-                                                          [](std::uint8_t) { return false; });
+            const auto isLead =
+                platform.isLeadByte
+                    ? platform.isLeadByte
+                    : std::function<bool(std::uint8_t)>([](std::uint8_t) { return false; });
             const Bytes dump = HexDumpBytes(bytes, isLead, platform.pump);
             return DecodeCodePage(dump, 0, platform);
         }
@@ -52,9 +54,7 @@ std::wstring DecodeTextBytes(ByteView bytes, TextEncoding& encoding, const TextP
         case teUtf7:
         case teJis:
         case teEuc: return DecodeCodePage(bytes, CodePageOfEncoding(encoding), platform);
-        default:
-            encoding = teAnsi;
-            return DecodeCodePage(bytes, 0, platform);
+        default: encoding = teAnsi; return DecodeCodePage(bytes, 0, platform);
     }
 }
 

@@ -3,7 +3,9 @@
 namespace tessera {
 namespace {
 
-bool IsShiftJisLead(std::uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }
+bool IsShiftJisLead(std::uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF);
+}
 
 // Walks the bytes as Shift_JIS; returns whether they are plausible and whether a zero
 // byte was seen.
@@ -57,10 +59,14 @@ bool IsMultiByteUtf8(ByteView sample) {
             continue;
         }
         std::size_t length = 0;
-        if (b >= 0xC2 && b <= 0xDF) length = 2;
-        else if (b >= 0xE0 && b <= 0xEF) length = 3;
-        else if (b >= 0xF0 && b <= 0xF4) length = 4;
-        else return false;
+        if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+            length = 3;
+        else if (b >= 0xF0 && b <= 0xF4)
+            length = 4;
+        else
+            return false;
         for (std::size_t k = 1; k < length; ++k) {
             if (i + k >= sample.size()) return sample.size() >= kDetectionSampleSize && multiByte;
             const std::uint8_t c = sample[i + k];

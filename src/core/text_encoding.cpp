@@ -5,8 +5,12 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(char32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Appends a code point as UTF-16 units.
 void AppendUtf16(std::wstring& out, char32_t cp) {
@@ -72,8 +76,10 @@ std::optional<Signature> DetectSignature(ByteView bytes) {
     if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         return Signature{teUtf8Bom, 3};
     }
-    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) return Signature{teUtf16LEBom, 2};
-    if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF) return Signature{teUtf16BEBom, 2};
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
+        return Signature{teUtf16LEBom, 2};
+    if (bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF)
+        return Signature{teUtf16BEBom, 2};
     return std::nullopt;
 }
 
@@ -187,8 +193,15 @@ TextEncoding EncodingOfCodePage(int codePage) {
         case 65000: return teUtf7;
         case 1200: return teUtf16LE;
         case 1201: return teUtf16BE;
-        case 20932: case 51932: case 51936: case 51949: return teEuc;
-        case 50220: case 50221: case 50222: case 50225: case 50227: return teJis;
+        case 20932:
+        case 51932:
+        case 51936:
+        case 51949: return teEuc;
+        case 50220:
+        case 50221:
+        case 50222:
+        case 50225:
+        case 50227: return teJis;
         case -1: return teBinary;
         default: return teAnsi;
     }

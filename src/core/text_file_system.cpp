@@ -22,7 +22,9 @@ std::wstring& IniFileName() {
 
 }  // namespace
 
-TextFileSystem& CurrentTextFileSystem() { return *gFileSystem; }
+TextFileSystem& CurrentTextFileSystem() {
+    return *gFileSystem;
+}
 
 TextFileSystem* SetTextFileSystem(TextFileSystem* fileSystem) {
     TextFileSystem* previous = gFileSystem == &gNoFileSystem ? nullptr : gFileSystem;
@@ -30,8 +32,12 @@ TextFileSystem* SetTextFileSystem(TextFileSystem* fileSystem) {
     return previous;
 }
 
-std::wstring DefaultIniFileName() { return IniFileName(); }
+std::wstring DefaultIniFileName() {
+    return IniFileName();
+}
 
-void SetDefaultIniFileName(std::wstring path) { IniFileName() = std::move(path); }
+void SetDefaultIniFileName(std::wstring path) {
+    IniFileName() = std::move(path);
+}
 
 }  // namespace tessera

@@ -15,7 +15,8 @@ public:
     virtual bool IsFile(const std::wstring& path) const = 0;  // exists and is no folder
     // The whole text; encoding as in ReadTextFile (in: the code to read, out: the found).
     virtual std::wstring ReadText(const std::wstring& path, TextEncoding& encoding) = 0;
-    virtual bool WriteText(const std::wstring& path, std::wstring_view text, TextEncoding encoding) = 0;
+    virtual bool WriteText(const std::wstring& path, std::wstring_view text,
+                           TextEncoding encoding) = 0;
 };
 
 TextFileSystem& CurrentTextFileSystem();

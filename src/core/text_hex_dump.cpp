@@ -24,8 +24,8 @@ std::uint8_t TextColumnByte(std::uint8_t b, std::size_t column, bool afterLead, 
 
 Bytes HexDumpBytes(ByteView bytes, const std::function<bool(std::uint8_t)>& isLeadByte,
                    const std::function<void()>& afterRow) {
-    const std::size_t rows = bytes.size() / kHexDumpBytesPerRow +
-                             (bytes.size() % kHexDumpBytesPerRow != 0 ? 1 : 0);
+    const std::size_t rows =
+        bytes.size() / kHexDumpBytesPerRow + (bytes.size() % kHexDumpBytesPerRow != 0 ? 1 : 0);
     Bytes out;
     out.reserve(CheckedMul(rows, kHexDumpRowLength));
     bool afterLead = false;  // the previous byte began a two-byte character

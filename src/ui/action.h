@@ -23,7 +23,7 @@ class CommandId {
 public:
     constexpr CommandId() = default;
     template <typename Command>
-        requires std::is_enum_v<Command>
+    requires std::is_enum_v<Command>
     constexpr CommandId(Command command) : value_(static_cast<UINT>(command)) {}
     constexpr UINT Value() const { return value_; }
     constexpr explicit operator bool() const { return value_ != 0; }

@@ -36,8 +36,8 @@ struct MenuEntrySpec {
     std::wstring caption;
     std::wstring namePrefix;  // the name is "<prefix>_<N>" with the smallest free N
     LONG_PTR tag = 0;
-    bool radio = false;      // checking it unchecks its radio siblings
-    bool ownerDraw = true;   // painted by the menu's hook when the menu is owner-drawn
+    bool radio = false;     // checking it unchecks its radio siblings
+    bool ownerDraw = true;  // painted by the menu's hook when the menu is owner-drawn
     std::function<void(MenuItem&)> onClick;
 };
 

@@ -4,8 +4,8 @@
 
 #include "core/resample.h"
 #include "core/screen.h"
-#include "win/system/keys.h"
 #include "win/desktop/monitors.h"
+#include "win/system/keys.h"
 
 namespace tessera::ui {
 namespace {

@@ -43,7 +43,8 @@ void PreviewPane::Layout() {
     const int line = std::max<int>(iconSize, metrics.tmHeight);
     const int lineTop = std::max(0, size.height - Scale(bottomSpace_) - line);
     host_.SetBounds({0, 0, size.width, lineTop});
-    icon_.SetBounds({0, lineTop + (line - iconSize) / 2, iconSize, lineTop + (line + iconSize) / 2});
+    icon_.SetBounds(
+        {0, lineTop + (line - iconSize) / 2, iconSize, lineTop + (line + iconSize) / 2});
     caption_.SetBounds({iconSize, lineTop + (line - metrics.tmHeight) / 2, size.width,
                         lineTop + (line + metrics.tmHeight) / 2});
 }

@@ -8,12 +8,12 @@ namespace tessera::ui {
 
 StatusBar::StatusBar(std::wstring name, Component* owner, HWND parent, UINT controlId)
     : Component(std::move(name), owner) {
-    bar_.reset(CreateWindowExW(
-        0, STATUSCLASSNAMEW, L"",
-        WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NOMOVEY, 0, 0, 0,
-        GetSystemMetrics(SM_CYMENU) + 4, parent,
-        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId)), GetModuleHandleW(nullptr),
-        nullptr));
+    bar_.reset(
+        CreateWindowExW(0, STATUSCLASSNAMEW, L"",
+                        WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NOMOVEY, 0,
+                        0, 0, GetSystemMetrics(SM_CYMENU) + 4, parent,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId)),
+                        GetModuleHandleW(nullptr), nullptr));
     if (!bar_) win::ThrowLastError("CreateWindowEx(msctls_statusbar32)");
     int right = -1;
     SendMessageW(bar_.get(), SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));

@@ -22,8 +22,7 @@ ToolBar::ToolBar(std::wstring name, Component* owner, HWND parent, UINT controlI
     SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(bar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
     // The system's small tool bar images until the program brings its own artwork.
-    SendMessageW(bar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR,
-                 reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+    SendMessageW(bar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
     std::vector<TBBUTTON> table;
     for (const ToolButtonSpec& spec : buttons) {
         TBBUTTON button{};
@@ -59,8 +58,10 @@ void ToolBar::Refresh() {
         SendMessageW(bar_.get(), TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button));
         const Action* action = actions_.FromId(static_cast<UINT>(button.idCommand));
         if (!action || (button.fsStyle & BTNS_SEP)) continue;
-        SendMessageW(bar_.get(), TB_ENABLEBUTTON, button.idCommand, MAKELPARAM(action->Enabled(), 0));
-        SendMessageW(bar_.get(), TB_CHECKBUTTON, button.idCommand, MAKELPARAM(action->Checked(), 0));
+        SendMessageW(bar_.get(), TB_ENABLEBUTTON, button.idCommand,
+                     MAKELPARAM(action->Enabled(), 0));
+        SendMessageW(bar_.get(), TB_CHECKBUTTON, button.idCommand,
+                     MAKELPARAM(action->Checked(), 0));
     }
 }
 
@@ -75,8 +76,8 @@ bool ToolBar::HandleNotify(const NMHDR& header, LRESULT& result) {
     if (header.code == TTN_GETDISPINFOW) {
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
         const Action* action = actions_.FromId(static_cast<UINT>(header.idFrom));
-        if (!action ||
-            header.hwndFrom != reinterpret_cast<HWND>(SendMessageW(bar_.get(), TB_GETTOOLTIPS, 0, 0)))
+        if (!action || header.hwndFrom !=
+                           reinterpret_cast<HWND>(SendMessageW(bar_.get(), TB_GETTOOLTIPS, 0, 0)))
             return false;
         info.lpszText =
             popupHints_ ? const_cast<wchar_t*>(action->Hint().c_str()) : const_cast<wchar_t*>(L"");
@@ -102,8 +103,8 @@ bool ToolBar::HandleNotify(const NMHDR& header, LRESULT& result) {
         SendMessageW(bar_.get(), TB_GETRECT, drop.iItem, reinterpret_cast<LPARAM>(&r));
         MapWindowPoints(bar_.get(), nullptr, reinterpret_cast<POINT*>(&r), 2);
         actions_.Update();
-        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0, GetParent(bar_.get()),
-                       nullptr);
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, r.left, r.bottom, 0,
+                       GetParent(bar_.get()), nullptr);
         return true;
     }
     return false;

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_key_state.h"
+#include "support/scripted_prompter.h"
 #include "support/windows_helpers.h"
 #include "win/dialogs/dialog_seam.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
-#include "support/scripted_dialogs.h"
-#include "support/scripted_key_state.h"
-#include "support/scripted_prompter.h"
 
 namespace tessera::testing {
 

@@ -54,7 +54,8 @@ TEST_F(MainWindowTest, MenusFollowTheirActionsAndPaintThroughTheirWindow) {
     ui::Menu menu(L"PopupMenu_Test", nullptr, actions, kItems, ui::Menu::Kind::Popup, true);
     HMENU sub = menu.SubMenu(L"MenuItem_Parent");
     ASSERT_NE(sub, nullptr);
-    EXPECT_EQ(ui::Menu::Captions(sub), (std::vector<std::wstring>{L"一(&1)", L"-", L"二(&2)", L"三(&3)"}));
+    EXPECT_EQ(ui::Menu::Captions(sub),
+              (std::vector<std::wstring>{L"一(&1)", L"-", L"二(&2)", L"三(&3)"}));
     EXPECT_EQ(actions[One].ShortcutText(), L"F2");
 
     actions[One].SetEnabled(false);
@@ -73,7 +74,9 @@ TEST_F(MainWindowTest, MenusFollowTheirActionsAndPaintThroughTheirWindow) {
     EXPECT_GT(measure.itemWidth, 0u);
     EXPECT_GT(measure.itemHeight, 0u);
     std::wstring painted;
-    menu.onDrawItem = [&](const DRAWITEMSTRUCT&, const ui::MenuItem& item) { painted = item.Caption(); };
+    menu.onDrawItem = [&](const DRAWITEMSTRUCT&, const ui::MenuItem& item) {
+        painted = item.Caption();
+    };
     DRAWITEMSTRUCT draw{ODT_MENU};
     draw.itemData = info.dwItemData;
     draw.hDC = GetDC(window.Handle());

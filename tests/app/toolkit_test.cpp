@@ -25,9 +25,9 @@ TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderTheMouse) {
     app::TApp_TOOLWallpaper& window = Start();
     app::TApp_TOOLWallpaperSet& page = *window.SetPage();
     window.SelectPage(1);
-    HWND button = CreateWindowExW(0, L"BUTTON", L"壁紙に適用(&W)", WS_CHILD | WS_VISIBLE, 10, 10, 120,
-                                  24, page.Body().Handle(), nullptr, GetModuleHandleW(nullptr),
-                                  nullptr);
+    HWND button =
+        CreateWindowExW(0, L"BUTTON", L"壁紙に適用(&W)", WS_CHILD | WS_VISIBLE, 10, 10, 120, 24,
+                        page.Body().Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     page.SetHint(page.Body().Handle(), L"一覧");
     page.SetHint(button, L"読み込んだ画像を壁紙に適用");
     const LPARAM move = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);

@@ -21,11 +21,11 @@ const SplitCase kSplitCases[] = {
     {L" \t\r\n ", {}},
     {L"one\ttwo\r\nthree", {L"one", L"two", L"three"}},
     {L"\"say \"\"hi\"\"\"", {L"say \"hi\""}},
-    {L"\"\"\"\"", {L"\""}},                           // a doubled quote alone
-    {L"\"a\tb\nc\"", {L"a\tb\nc"}},                   // separators join inside quotes
-    {L"\"unterminated  x", {L"unterminated  x"}},     // emitted at the end
+    {L"\"\"\"\"", {L"\""}},                        // a doubled quote alone
+    {L"\"a\tb\nc\"", {L"a\tb\nc"}},                // separators join inside quotes
+    {L"\"unterminated  x", {L"unterminated  x"}},  // emitted at the end
     {L"\"\"", {L""}},
-    {L"\"", {}},                                      // an empty pending token at the end
+    {L"\"", {}},  // an empty pending token at the end
     {L"x\"\"y", {L"x", L"", L"y"}},
     {L"C:\\Program Files\\a.exe", {L"C:\\Program", L"Files\\a.exe"}},
     {L"\"C:\\Program Files\\a.exe\" /s file.jpg",

@@ -9,11 +9,11 @@
 namespace tessera {
 namespace {
 
-using testing::Lines;
 using testing::Fill;
+using testing::Lines;
 
 class ImageListTest : public ::testing::Test {
-  protected:
+protected:
     ImageListTest() {
         list_.SetOnOpen([this] { opened_.push_back(list_.FocusRow()); });
         entries_.SetOnChange(

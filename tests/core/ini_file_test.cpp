@@ -23,7 +23,8 @@ public:
         encoding = teUtf8;
         return it->second;
     }
-    bool WriteText(const std::wstring& path, std::wstring_view text, TextEncoding encoding) override {
+    bool WriteText(const std::wstring& path, std::wstring_view text,
+                   TextEncoding encoding) override {
         ++writes;
         lastEncoding = encoding;
         if (failWrites) return false;
@@ -50,20 +51,36 @@ protected:
 
 TEST(IniSectionNameTest, HeadersNeedANameBetweenTheBrackets) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"[main]", L"main"},  {L"  [ main ]  ", L"main"}, {L"[a b]tail", L"a b"},
-        {L"[]", L""},          {L"[  ]", L""},             {L"[x", L""},
-        {L"x[y]", L""},        {L"\t[\tTab]", L"Tab"},      {L"[[x]]", L"[x"},
+        {L"[main]", L"main"},   {L"  [ main ]  ", L"main"},
+        {L"[a b]tail", L"a b"}, {L"[]", L""},
+        {L"[  ]", L""},         {L"[x", L""},
+        {L"x[y]", L""},         {L"\t[\tTab]", L"Tab"},
+        {L"[[x]]", L"[x"},
     };
     for (const auto& [line, name] : cases) EXPECT_EQ(IniSectionName(line), name) << line;
 }
 
 TEST(IniNumberTest, IntegersAreReadLeniently) {
     const std::pair<const wchar_t*, std::int32_t> cases[] = {
-        {L"\xff11\xff12\xff13", 123}, {L"1,000", 1000},   {L"12px", 12},     {L"0x1F", 31},
-        {L"$1F", 31},                 {L"abc", 2748},     {L"  12 ", 12},    {L"   ", 0},
-        {L"-17", -17},                {L"+5", 5},         {L"x1f", 31},      {L"12 34", 12},
-        {L"-$10", -16},               {L"$FFFFFFFF", -1}, {L"zz", 0},        {L"1e3", 0x1E3},
-        {L"2147483647", 2147483647},  {L"-2147483648", INT32_MIN},          {L"\xff0d\xff15", -5},
+        {L"\xff11\xff12\xff13", 123},
+        {L"1,000", 1000},
+        {L"12px", 12},
+        {L"0x1F", 31},
+        {L"$1F", 31},
+        {L"abc", 2748},
+        {L"  12 ", 12},
+        {L"   ", 0},
+        {L"-17", -17},
+        {L"+5", 5},
+        {L"x1f", 31},
+        {L"12 34", 12},
+        {L"-$10", -16},
+        {L"$FFFFFFFF", -1},
+        {L"zz", 0},
+        {L"1e3", 0x1E3},
+        {L"2147483647", 2147483647},
+        {L"-2147483648", INT32_MIN},
+        {L"\xff0d\xff15", -5},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ReadIniIntegerText(text, 77), value) << text;
     EXPECT_EQ(ReadIniIntegerText(L"2147483648", 77), 77);  // outside the range: the default
@@ -94,7 +111,7 @@ TEST_F(IniFileTest, KeysAreFoundIgnoringCaseAndBlanks) {
     EXPECT_EQ(ini.ReadString(L"main", L"top", L"none"), L"none");
     EXPECT_EQ(ini.ReadBool(L"none", L"x", true), true);
     EXPECT_EQ(ini.ReadFloat(L"main", L"Main", 1.5), 5.0);
-    EXPECT_EQ(ini.ReadFloat(L"main", L"Key", 1.5), 0.0);      // not a number
+    EXPECT_EQ(ini.ReadFloat(L"main", L"Key", 1.5), 0.0);  // not a number
     EXPECT_EQ(ini.ReadFloat(L"main", L"Missing", 1.5), 1.5);
     EXPECT_TRUE(ini.SectionExists(L"MAIN"));
     EXPECT_FALSE(ini.SectionExists(L""));

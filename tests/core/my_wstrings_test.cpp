@@ -12,14 +12,15 @@
 namespace tessera {
 namespace {
 
-using testing::Lines;
 using testing::Fill;
+using testing::Lines;
 
 // Records the messages a list shows for the length of a test.
 class MessageRecorder {
 public:
     MessageRecorder() {
-        previous_ = TMyWStrings::SetMessageHandler([this](const std::wstring& text) { shown.push_back(text); });
+        previous_ = TMyWStrings::SetMessageHandler(
+            [this](const std::wstring& text) { shown.push_back(text); });
     }
     ~MessageRecorder() { TMyWStrings::SetMessageHandler(previous_); }
     std::vector<std::wstring> shown;
@@ -126,7 +127,8 @@ TEST(MyWStringsTest, OnChangeFiresPerChangeAndBulkOperationsBracketUpdates) {
     list.Move(0, 2);
     list.Delete(0);
     EXPECT_EQ(changes, 6);
-    list.CustomSort([](const TMyWStrings& l, int a, int b) { return l.CompareStrings(l.At(a), l.At(b)); });
+    list.CustomSort(
+        [](const TMyWStrings& l, int a, int b) { return l.CompareStrings(l.At(a), l.At(b)); });
     list.Put(0, L"z");
     EXPECT_EQ(changes, 6);  // sorting and Put rewrite lines silently
 }
@@ -139,16 +141,19 @@ TEST(MyWStringsTest, SortIsStableAndSortsOnlyTheRange) {
         return static_cast<int>(l.At(a)[0]) - static_cast<int>(l.At(b)[0]);
     };
     list.SortRange(1, 6, byLetter);
-    EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"k", L"a1", L"a2", L"a3", L"b2", L"b1", L"c1", L"k"}));
+    EXPECT_EQ(Lines(list),
+              (std::vector<std::wstring>{L"k", L"a1", L"a2", L"a3", L"b2", L"b1", L"c1", L"k"}));
     list.CustomSort(byLetter);
-    EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"a1", L"a2", L"a3", L"b2", L"b1", L"c1", L"k", L"k"}));
+    EXPECT_EQ(Lines(list),
+              (std::vector<std::wstring>{L"a1", L"a2", L"a3", L"b2", L"b1", L"c1", L"k", L"k"}));
 }
 
 TEST(MyWStringsTest, SortByPathOrdersFoldersFirstAndRemovesDuplicates) {
     TMyWStrings list;
     Fill(list, {L"C:\\y\\a1", L"C:\\x\\img10", L"C:\\x\\img9", L"c:\\X\\IMG9"});
     list.SortByPath();  // the two spellings of img9 are equal: the first one stays
-    EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"C:\\x\\img9", L"C:\\x\\img10", L"C:\\y\\a1"}));
+    EXPECT_EQ(Lines(list),
+              (std::vector<std::wstring>{L"C:\\x\\img9", L"C:\\x\\img10", L"C:\\y\\a1"}));
     TMyWStrings range;
     Fill(range, {L"z", L"b10", L"b9", L"b9", L"a"});
     range.SortRangeByPath(1, 3);
@@ -229,7 +234,8 @@ TEST(MyWStringsTest, OwnedObjectsAreDestroyedAndOthersLeftAlone) {
         list.AddObject(L"b", std::make_unique<Tracked>(destroyed));
         list.AddObject(L"c", std::make_unique<Tracked>(destroyed));
         list.Exchange(0, 2);
-        list.CustomSort([](const TMyWStrings& l, int a, int b) { return l.CompareStrings(l.At(a), l.At(b)); });
+        list.CustomSort(
+            [](const TMyWStrings& l, int a, int b) { return l.CompareStrings(l.At(a), l.At(b)); });
         list.Delete(1);
         EXPECT_EQ(destroyed, 1);
         list.SetSorted(true);

@@ -13,8 +13,8 @@
 namespace tessera {
 namespace {
 
-using testing::Lines;
 using testing::Fill;
+using testing::Lines;
 
 TEST(SortStateTest, SameKeyFlipsDirectionOtherKeySortsAscending) {
     const struct {
@@ -123,7 +123,7 @@ TEST(SortStateTest, CachedSortMatchesTheCompareFunctions) {
 // Keys for the portable collation: its order is that of the (upper-cased) code units,
 // which big-endian bytes keep.
 class PortableKeys final : public CollationKeys {
-  public:
+public:
     const TextCollation& Collation() const override { return collation_; }
     std::string Key(std::wstring_view text, unsigned flags) const override {
         const std::wstring units =
@@ -136,7 +136,7 @@ class PortableKeys final : public CollationKeys {
         return key;
     }
 
-  private:
+private:
     const TextCollation& collation_ = CurrentCollation();
 };
 

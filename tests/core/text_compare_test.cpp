@@ -5,7 +5,9 @@
 namespace tessera {
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 TEST(TextCompareTest, NaturalTextComparesNumbersByValue) {
     struct Case {
@@ -16,20 +18,21 @@ TEST(TextCompareTest, NaturalTextComparesNumbersByValue) {
     const Case cases[] = {
         {L"img9", L"img10", -1},
         {L"img10", L"img9", 1},
-        {L"a2b", L"a2c", -1},          // equal numbers: the rests decide
+        {L"a2b", L"a2c", -1},  // equal numbers: the rests decide
         {L"a2c", L"a2b", 1},
         {L"", L"", 0},
         {L"", L"a", -1},
         {L"a", L"", 1},
-        {L"abc", L"ABC", 0},           // equal ignoring case, same upper-case form
-        {L"10", L"9", 1},              // no prefixes
-        {L"1a", L"b", -1},             // one prefix empty: the plain comparison
-        {L"x", L"x1", -1},             // only b has a number
+        {L"abc", L"ABC", 0},  // equal ignoring case, same upper-case form
+        {L"10", L"9", 1},     // no prefixes
+        {L"1a", L"b", -1},    // one prefix empty: the plain comparison
+        {L"x", L"x1", -1},    // only b has a number
         {L"x1", L"x", 1},
         {L"v1.10", L"v1.9", 1},
         {L"p99999999999999999999", L"p2", 1},  // too long for 64 bits: plain comparison
     };
-    for (const auto& c : cases) EXPECT_EQ(Sign(CompareNaturalText(c.a, c.b)), c.sign) << c.a << " / " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(Sign(CompareNaturalText(c.a, c.b)), c.sign) << c.a << " / " << c.b;
 }
 
 TEST(TextCompareTest, FilePathsCompareFoldersFirst) {

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "core/compose.h"
-#include "support/layouts.h"
-#include "win/imaging/bitmap.h"
 #include "support/desktop_settings_guard.h"
-#include "win/imaging/image_files.h"
+#include "support/layouts.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/imaging/bitmap.h"
+#include "win/imaging/image_files.h"
 
 namespace tessera {
 namespace {
@@ -137,7 +137,7 @@ Color ColorAt(const Bitmap& image, int x, int y) {
 }
 
 class CliOnLeftLayout : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (testing::CurrentLayout().name != "left") GTEST_SKIP() << "runs on the left layout";
         folder_ = TempFolder();

@@ -71,10 +71,10 @@ TEST(MonitorIndexFromPoint, FindsThePrimaryAndRespectsExclusiveEdges) {
     // Probes at and just outside every monitor's corners, including the edges that end
     // at x = 0 or y = 0 and the gaps between monitors of different sizes.
     for (const Rect& r : CurrentLayout().monitors) {
-        for (const Point p : {Point{r.left, r.top}, Point{r.right - 1, r.bottom - 1},
-                              Point{r.right, r.top}, Point{r.left, r.bottom},
-                              Point{r.left - 1, r.top}, Point{r.left, r.top - 1},
-                              Point{r.right, r.bottom}}) {
+        for (const Point p :
+             {Point{r.left, r.top}, Point{r.right - 1, r.bottom - 1}, Point{r.right, r.top},
+              Point{r.left, r.bottom}, Point{r.left - 1, r.top}, Point{r.left, r.top - 1},
+              Point{r.right, r.bottom}}) {
             EXPECT_EQ(win::MonitorIndexFromPoint(p), ExpectedIndexAt(p))
                 << "point " << p.x << "," << p.y;
         }
@@ -117,8 +117,8 @@ TEST(WorkAreaFromRect, AFarAwayRectangleGetsTheNearestMonitorsWorkArea) {
     // A rectangle on a monitor gets that monitor's own work area.
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect inside = monitor.BoundsRect();
-        EXPECT_EQ(win::WorkAreaFromRect({inside.left + 10, inside.top + 10, inside.left + 20,
-                                         inside.top + 20}),
+        EXPECT_EQ(win::WorkAreaFromRect(
+                      {inside.left + 10, inside.top + 10, inside.left + 20, inside.top + 20}),
                   win::MonitorWorkArea(win::ToMonitorHandle(monitor)));
     }
 }
@@ -149,10 +149,10 @@ TEST(CenterOnMonitorAt, CentresTheWindowOnEachMonitorsWorkArea) {
         const Rect work = win::MonitorWorkArea(win::ToMonitorHandle(monitor));
         win::CenterOnMonitorAt(window.get(), {bounds.right - 1, bounds.bottom - 1});
         const Rect placed = window.Bounds();
-        EXPECT_EQ(placed, (Rect{work.left + (work.Width() - 301) / 2,
-                                work.top + (work.Height() - 201) / 2,
-                                work.left + (work.Width() - 301) / 2 + 301,
-                                work.top + (work.Height() - 201) / 2 + 201}));
+        EXPECT_EQ(placed,
+                  (Rect{work.left + (work.Width() - 301) / 2, work.top + (work.Height() - 201) / 2,
+                        work.left + (work.Width() - 301) / 2 + 301,
+                        work.top + (work.Height() - 201) / 2 + 201}));
     }
 }
 

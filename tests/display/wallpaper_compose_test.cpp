@@ -13,8 +13,8 @@
 
 #include "core/compose.h"
 #include "support/layouts.h"
-#include "win/imaging/bitmap.h"
 #include "win/desktop/monitors.h"
+#include "win/imaging/bitmap.h"
 
 namespace tessera {
 namespace {
@@ -81,7 +81,7 @@ std::vector<int> Samples(int begin, int end, int drawBegin, int drawEnd) {
 }
 
 class ComposeOnLayout : public ::testing::Test {
-  protected:
+protected:
     const TMyScreen& screen_ = win::MyScreen();
     const Rect desktop_ = screen_.DesktopRect();
 

@@ -53,7 +53,7 @@ inline std::optional<std::wstring> ReadRawText(const wchar_t* key, const wchar_t
 }
 
 class DesktopSettingsGuard {
-  public:
+public:
     DesktopSettingsGuard() : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraDesktopSettingsTests")) {
         if (mutex_) WaitForSingleObject(mutex_, INFINITE);
         for (const wchar_t* name : kDesktopValues) saved_.push_back(ReadRaw(kDesktopKeyPath, name));
@@ -79,7 +79,7 @@ class DesktopSettingsGuard {
         }
     }
 
-  private:
+private:
     static constexpr const wchar_t* kDesktopValues[] = {L"TileWallpaper", L"WallpaperStyle",
                                                         L"WallpaperOriginX", L"WallpaperOriginY",
                                                         L"Wallpaper"};

@@ -1,7 +1,7 @@
 // Entry point of the test executables that run under Wine: the process is set up as the
 // program sets itself up (COM on this thread), and test output is UTF-8.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "support/scripted_key_state.h"
 #include "support/windows_helpers.h"
 #include "ui/form.h"
 #include "ui/preview_pane.h"
 #include "win/imaging/bitmap.h"
-#include "support/scripted_key_state.h"
 
 namespace tessera::testing {
 namespace {
@@ -141,7 +141,9 @@ TEST_F(PreviewTest, ZoomActionsFollowTheFocusedPreview) {
     ui::SetZoomActionsEnabled(zoom, false, nullptr);
     for (const auto& action : actions.Actions()) EXPECT_FALSE(action->Enabled()) << action->Id();
 
-    Grid().onFocusChanged = [&](bool focused) { ui::SetZoomActionsEnabled(zoom, focused, &Grid()); };
+    Grid().onFocusChanged = [&](bool focused) {
+        ui::SetZoomActionsEnabled(zoom, focused, &Grid());
+    };
     SetFocus(Grid().Handle());
     for (const auto& action : actions.Actions()) EXPECT_TRUE(action->Enabled()) << action->Id();
     EXPECT_TRUE(actions[Zoom::Fit].Checked());

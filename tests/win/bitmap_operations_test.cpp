@@ -161,7 +161,7 @@ TEST(BitmapOperationsTest, FitSizeAndFitInside) {
 
 // The clipboard tests put their image there themselves, as another program would.
 class PasteTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
     static void Clear() {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "win/system/prompts.h"
 #include "support/scripted_prompter.h"
+#include "win/system/prompts.h"
 
 namespace tessera::win {
 namespace {

@@ -16,9 +16,9 @@ TEST(CodePageTest, EucJpKeepsTheCharactersOfCodePage932) {
     };
     const Case cases[] = {
         {L"a\u58c1", B({'a', 0xCA, 0xC9})},
-        {L"\u2460", B({0xAD, 0xA1})},             // ①
-        {L"\uff5e", B({0xA1, 0xC1})},             // ～
-        {L"\uff71", B({0x8E, 0xB1})},             // half-width ｱ
+        {L"\u2460", B({0xAD, 0xA1})},                    // ①
+        {L"\uff5e", B({0xA1, 0xC1})},                    // ～
+        {L"\uff71", B({0x8E, 0xB1})},                    // half-width ｱ
         {L"\u30fc\u2161", B({0xA1, 0xBC, 0xAD, 0xB6})},  // ー Ⅱ
     };
     for (unsigned codePage : {20932u, 51932u}) {
@@ -31,7 +31,9 @@ TEST(CodePageTest, EucJpKeepsTheCharactersOfCodePage932) {
     }
     EXPECT_EQ(CodePageToWide(B({0xFC, 0xFE}), 20932), L"\xff02");  // the last cell of row 92
     EXPECT_EQ(CodePageToWide(B({'x', 0xA1}), 20932), L"x\xfffd");  // a lone first byte
-    EXPECT_EQ(CodePageToWide(B({0x8E, 0x41}), 20932), L"\xfffd" L"A");
+    EXPECT_EQ(CodePageToWide(B({0x8E, 0x41}), 20932),
+              L"\xfffd"
+              L"A");
     EXPECT_EQ(WideToCodePage(L"\xd55c", 20932)->bytes, B({'?'}));  // Hangul has no JIS row
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/list_lines.h"
+#include "support/scripted_dialogs.h"
 #include "win/dialogs/color_dialog.h"
 #include "win/dialogs/dialog_seam.h"
 #include "win/dialogs/file_dialog_filter.h"
 #include "win/dialogs/folder_dialog.h"
-#include "support/list_lines.h"
-#include "support/scripted_dialogs.h"
 
 namespace tessera::win {
 namespace {

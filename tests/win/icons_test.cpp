@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "win/imaging/bitmap_operations.h"
 #include "support/scratch_folder.h"
+#include "win/imaging/bitmap_operations.h"
 
 namespace tessera::win {
 namespace {
@@ -19,7 +19,7 @@ std::wstring Notepad() {
 // A file of a type nobody registered; the test program has no icon of its own to fall
 // back on.
 class UnknownFile {
-  public:
+public:
     UnknownFile() {
         path_ = testing::UniqueTempFolder(L"tessera_icon_test") + L".tessera-unknown";
         std::ofstream(path_.c_str()) << "x";
@@ -27,7 +27,7 @@ class UnknownFile {
     ~UnknownFile() { DeleteFileW(path_.c_str()); }
     const std::wstring& Path() const { return path_; }
 
-  private:
+private:
     std::wstring path_;
 };
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "win/text/path_compare.h"
 #include "support/list_lines.h"
+#include "win/text/path_compare.h"
 
 namespace tessera::win {
 namespace {
@@ -17,12 +17,12 @@ namespace {
 using testing::Lines;
 
 class NoStopPump final : public MessagePump {
-  public:
+public:
     bool ProcessMessages() override { return true; }
 };
 
 class ImageListFilesTest : public ::testing::Test {
-  protected:
+protected:
     ImageListFilesTest() : previous_(SetTextCollation(nullptr)) {
         UseSystemCollation();
         wchar_t temp[MAX_PATH];

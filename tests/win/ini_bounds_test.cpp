@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/text_file_system.h"
+#include "support/scratch_folder.h"
 #include "win/desktop/monitors.h"
 #include "win/text/text_file.h"
-#include "support/scratch_folder.h"
 
 namespace tessera::win {
 namespace {
@@ -17,11 +17,11 @@ TEST(IniBoundsTest, FitIntoWorkAreaMovesAndKeepsTheSize) {
         Rect fitted;
     };
     const Case cases[] = {
-        {{100, 100, 900, 700}, {100, 100, 900, 700}},          // inside: unchanged
-        {{-300, 100, 500, 700}, {0, 100, 800, 700}},           // partly left of the screen
-        {{1500, 900, 2300, 1300}, {1120, 640, 1920, 1040}},    // partly right and below
-        {{-50, 10, 2950, 500}, {0, 10, 3000, 500}},            // wider than the area
-        {{200, -20, 400, 1980}, {200, 0, 400, 2000}},          // higher than the area
+        {{100, 100, 900, 700}, {100, 100, 900, 700}},        // inside: unchanged
+        {{-300, 100, 500, 700}, {0, 100, 800, 700}},         // partly left of the screen
+        {{1500, 900, 2300, 1300}, {1120, 640, 1920, 1040}},  // partly right and below
+        {{-50, 10, 2950, 500}, {0, 10, 3000, 500}},          // wider than the area
+        {{200, -20, 400, 1980}, {200, 0, 400, 2000}},        // higher than the area
     };
     for (const auto& c : cases) EXPECT_EQ(FitIntoWorkArea(c.stored, area), c.fitted);
 }
@@ -41,8 +41,11 @@ TEST_F(IniBoundsFileTest, StoredBoundsComeBackOnTheWorkArea) {
     const Rect area = WorkAreaFromRect({0, 0, 100, 100});
     {
         TMyIniFile ini(path_, teAuto);
-        WriteBounds(ini, L"WALLPAPERSET_Bounds", L"App_TOOLWallpaper", Rect{area.left - 300, area.top + 10, area.left + 500, area.top + 410});
-        WriteBounds(ini, L"WALLPAPERSET_Bounds", L"Wide", Rect{area.left + 40, area.top, area.left + 40 + area.Width() + 500, area.top + 100});
+        WriteBounds(ini, L"WALLPAPERSET_Bounds", L"App_TOOLWallpaper",
+                    Rect{area.left - 300, area.top + 10, area.left + 500, area.top + 410});
+        WriteBounds(
+            ini, L"WALLPAPERSET_Bounds", L"Wide",
+            Rect{area.left + 40, area.top, area.left + 40 + area.Width() + 500, area.top + 100});
         WriteBounds(ini, L"WALLPAPERSET_Bounds", L"Broken", Rect{500, 500, 100, 100});
     }
     TMyIniFile ini(path_, teAuto);
@@ -57,16 +60,18 @@ TEST_F(IniBoundsFileTest, StoredBoundsComeBackOnTheWorkArea) {
 
 TEST_F(IniBoundsFileTest, RestoresAndWritesAWindowsBounds) {
     const Rect area = WorkAreaFromRect({0, 0, 100, 100});
-    HWND window = CreateWindowExW(0, L"STATIC", L"bounds", WS_POPUP, area.left + 10, area.top + 10, 200, 100,
-                                  nullptr, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"STATIC", L"bounds", WS_POPUP, area.left + 10, area.top + 10,
+                                  200, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     {
         TMyIniFile ini(path_, teAuto);
-        WriteBounds(ini, L"S", L"Form", Rect{area.left - 100, area.top + 20, area.left + 300, area.top + 320});
+        WriteBounds(ini, L"S", L"Form",
+                    Rect{area.left - 100, area.top + 20, area.left + 300, area.top + 320});
     }
     TMyIniFile ini(path_, teAuto);
     RestoreBounds(ini, L"S", L"Form", window);
-    EXPECT_EQ(WindowBounds(window), (Rect{area.left, area.top + 20, area.left + 400, area.top + 320}));
+    EXPECT_EQ(WindowBounds(window),
+              (Rect{area.left, area.top + 20, area.left + 400, area.top + 320}));
     WriteBounds(ini, L"S", L"Form", window);
     EXPECT_EQ(ini.ReadInteger(L"S", L"Form_Left", -1), area.left);
     EXPECT_EQ(ini.ReadInteger(L"S", L"Form_Right", -1), area.left + 400);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/ini_file.h"
-#include "win/text/text_file.h"
 #include "support/scratch_folder.h"
+#include "win/text/text_file.h"
 
 namespace tessera::win {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(IniFileOnDiskTest, ReadingOnlyLeavesBytesAndTimeStampAlone) {
     FILETIME old{};
     SYSTEMTIME y2001{2001, 1, 1, 1, 0, 0, 0, 0};
     SystemTimeToFileTime(&y2001, &old);
-    HANDLE file = CreateFileW(path_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileW(path_.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     SetFileTime(file, nullptr, nullptr, &old);
     CloseHandle(file);
@@ -79,7 +80,9 @@ TEST_F(IniFileOnDiskTest, ASavedFileBecomesCodePageTextOrUtf8) {
         TMyIniFile ini(path_, teAuto);
         ini.WriteString(L"S", L"Korean", L"\ud55c");
     }
-    EXPECT_EQ(Content(), "\xEF\xBB\xBF[S]\r\nA=13\r\nName=\xE5\xA3\x81\xE7\xB4\x99\r\nKorean=\xED\x95\x9C\r\n\r\n");
+    EXPECT_EQ(
+        Content(),
+        "\xEF\xBB\xBF[S]\r\nA=13\r\nName=\xE5\xA3\x81\xE7\xB4\x99\r\nKorean=\xED\x95\x9C\r\n\r\n");
     TMyIniFile ini(path_, teAuto);
     EXPECT_EQ(ini.ReadString(L"S", L"Korean", L""), L"\ud55c");
 }

@@ -9,10 +9,10 @@
 #include <iterator>
 #include <string>
 
+#include "support/scripted_key_state.h"
 #include "win/system/keys.h"
 #include "win/system/program_identity.h"
 #include "win/text/text_file.h"
-#include "support/scripted_key_state.h"
 
 namespace tessera::win {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using tessera::testing::ScriptedKeyState;
 
 class ListFileTest : public ::testing::Test {
-  protected:
+protected:
     ListFileTest() {
         InstallTextServices();
         wchar_t temp[MAX_PATH];

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "win/text/path_compare.h"
 #include "support/list_lines.h"
+#include "win/text/path_compare.h"
 
 namespace tessera::win {
 namespace {
@@ -18,19 +18,19 @@ using testing::Lines;
 
 // A pump that counts its calls and stops the scan once a number of calls is reached.
 class ScriptedPump final : public MessagePump {
-  public:
+public:
     explicit ScriptedPump(int stopAfter = -1) : stopAfter_(stopAfter) {}
     bool ProcessMessages() override { return ++calls_ != stopAfter_; }
     int Calls() const { return calls_; }
 
-  private:
+private:
     int stopAfter_;
     int calls_ = 0;
 };
 
 // A folder tree in %TEMP%, removed at the end of the test.
 class FolderTree {
-  public:
+public:
     FolderTree() {
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
@@ -56,12 +56,12 @@ class FolderTree {
         std::filesystem::create_directories(Path(relative));
     }
 
-  private:
+private:
     std::wstring root_;
 };
 
 class MyFileStringsTest : public ::testing::Test {
-  protected:
+protected:
     MyFileStringsTest() : previous_(SetTextCollation(nullptr)) { UseSystemCollation(); }
     ~MyFileStringsTest() override { SetTextCollation(previous_); }
 

@@ -16,7 +16,7 @@ namespace tessera {
 namespace {
 
 class SystemOrderTest : public ::testing::Test {
-  protected:
+protected:
     SystemOrderTest() : previous_(SetTextCollation(nullptr)) { win::UseSystemCollation(); }
     ~SystemOrderTest() override { SetTextCollation(previous_); }
 

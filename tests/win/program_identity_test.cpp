@@ -29,7 +29,8 @@ fs::path BuiltProgram() {
 class TempFolder {
 public:
     TempFolder() {
-        path_ = fs::temp_directory_path() / (L"tessera-identity-" + std::to_wstring(GetCurrentProcessId()));
+        path_ = fs::temp_directory_path() /
+                (L"tessera-identity-" + std::to_wstring(GetCurrentProcessId()));
         fs::create_directories(path_);
     }
     ~TempFolder() {
@@ -74,8 +75,8 @@ TEST(ProgramIdentity, ProgramPathIsThisProcesssExecutable) {
     EXPECT_EQ(ProgramTitle(), TestExecutable().stem().wstring());  // no version resource
 
     // With an application window, the path is that of the window's process: ours.
-    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     SetApplicationWindow(window);
     EXPECT_TRUE(SamePath(ProgramPath(), expected));

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "win/system/program_identity.h"
 #include "support/scripted_prompter.h"
+#include "win/system/program_identity.h"
 
 namespace tessera::win {
 namespace {
@@ -18,8 +18,8 @@ using testing::ScriptedPrompter;
 class ApplicationWindowScope {
 public:
     ApplicationWindowScope() {
-        window_ = CreateWindowExW(0, L"STATIC", L"main", WS_POPUP, 0, 0, 100, 100, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        window_ = CreateWindowExW(0, L"STATIC", L"main", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
         SetApplicationWindow(window_);
     }
     ~ApplicationWindowScope() {
@@ -51,8 +51,8 @@ TEST(Prompts, TheThreeBoxesGoThroughTheInstalledPrompter) {
     EXPECT_EQ(prompter.Shown()[2],
               (PromptRequest{L"保存しますか？", L"確認",
                              MB_YESNOCANCEL | MB_SETFOREGROUND | MB_ICONQUESTION, main.get()}));
-    EXPECT_EQ(prompter.Shown()[3].style, static_cast<UINT>(MB_YESNO | MB_SETFOREGROUND |
-                                                           MB_DEFBUTTON2));
+    EXPECT_EQ(prompter.Shown()[3].style,
+              static_cast<UINT>(MB_YESNO | MB_SETFOREGROUND | MB_DEFBUTTON2));
     EXPECT_EQ(prompter.Unanswered(), 0u);
 }
 
@@ -85,8 +85,8 @@ TEST(Prompts, ScopesRestoreThePreviousPrompter) {
 
 TEST(Prompts, RequestsTakeTheProgramTitleUnlessACaptionIsGiven) {
     EXPECT_EQ(MakePromptRequest(L"x", MB_YESNOCANCEL, {}, MB_ICONWARNING),
-              (PromptRequest{L"x", ProgramTitle(), MB_YESNOCANCEL | MB_SETFOREGROUND | MB_ICONWARNING,
-                             nullptr}));
+              (PromptRequest{L"x", ProgramTitle(),
+                             MB_YESNOCANCEL | MB_SETFOREGROUND | MB_ICONWARNING, nullptr}));
     EXPECT_EQ(MakePromptRequest(L"x", MB_OK, L"題名", 0).caption, L"題名");
 }
 

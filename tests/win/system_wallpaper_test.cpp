@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "win/imaging/bitmap.h"
 #include "support/desktop_settings_guard.h"
-#include "win/system/handles.h"
-#include "win/imaging/image_files.h"
 #include "win/desktop/registry.h"
+#include "win/imaging/bitmap.h"
+#include "win/imaging/image_files.h"
+#include "win/system/handles.h"
 
 namespace tessera::win {
 namespace {
@@ -57,7 +57,7 @@ bool Missing(const wchar_t* name) {
 }
 
 class DesktopSettings : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         wchar_t folder[MAX_PATH];
         GetTempPathW(MAX_PATH, folder);

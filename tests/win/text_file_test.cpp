@@ -10,17 +10,19 @@
 
 #include "core/my_wstrings.h"
 #include "core/text_detect.h"
+#include "support/byte_strings.h"
+#include "support/scratch_folder.h"
 #include "win/text/code_page.h"
 #include "win/text/multi_language.h"
-#include "support/scratch_folder.h"
-#include "support/byte_strings.h"
 
 namespace tessera::win {
 namespace {
 
 using testing::B;
 
-Bytes Narrow(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes Narrow(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 class FixedDetector final : public CodePageDetector {
 public:
@@ -52,7 +54,8 @@ protected:
     }
     void Put(const Bytes& bytes) const {
         std::ofstream out(path_.c_str(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 
     std::wstring folder_;
@@ -68,11 +71,16 @@ TEST_F(TextFileTest, TwelveEncodingsRoundTripUnderTheSystemCodePage) {
         Bytes start;  // the first bytes written
     };
     const Case cases[] = {
-        {teAuto, B({0x95, 0xC7})},          {teAnsi, B({0x95, 0xC7})},
-        {teUtf16LEBom, B({0xFF, 0xFE})},    {teUtf16LE, B({0xC1, 0x58})},
-        {teUtf16BEBom, B({0xFE, 0xFF})},    {teUtf16BE, B({0x58, 0xC1})},
-        {teUtf8Bom, B({0xEF, 0xBB, 0xBF})}, {teUtf8, B({0xE5, 0xA3, 0x81})},
-        {teUtf7, Narrow("+")},              {teJis, B({0x1B, 0x24, 0x42})},
+        {teAuto, B({0x95, 0xC7})},
+        {teAnsi, B({0x95, 0xC7})},
+        {teUtf16LEBom, B({0xFF, 0xFE})},
+        {teUtf16LE, B({0xC1, 0x58})},
+        {teUtf16BEBom, B({0xFE, 0xFF})},
+        {teUtf16BE, B({0x58, 0xC1})},
+        {teUtf8Bom, B({0xEF, 0xBB, 0xBF})},
+        {teUtf8, B({0xE5, 0xA3, 0x81})},
+        {teUtf7, Narrow("+")},
+        {teJis, B({0x1B, 0x24, 0x42})},
         {teEuc, B({0xCA, 0xC9})},
     };
     for (const auto& c : cases) {
@@ -101,7 +109,10 @@ TEST_F(TextFileTest, WritesTheExactBytesOfSmallTexts) {
     EXPECT_EQ(Content(), B({0xFE, 0xFF, 0, 'a', 0, 'b', 0, 'c'}));
     ASSERT_TRUE(WriteTextFile(path_, L"abc", teAuto));
     EXPECT_EQ(Content(), Narrow("abc"));
-    ASSERT_TRUE(WriteTextFile(path_, L"\xd55c" L"a", teAuto));  // Hangul: not in code page 932
+    ASSERT_TRUE(WriteTextFile(path_,
+                              L"\xd55c"
+                              L"a",
+                              teAuto));  // Hangul: not in code page 932
     EXPECT_EQ(Content(), B({0xEF, 0xBB, 0xBF, 0xED, 0x95, 0x9C, 'a'}));
     ASSERT_TRUE(WriteTextFile(path_, L"\xd55c", teAnsi));  // the code page's substitute
     EXPECT_EQ(Content(), Narrow("?"));
@@ -121,7 +132,8 @@ TEST_F(TextFileTest, WesternCodePageKeepsItsCharactersAndFallsBackToUtf8) {
         ASSERT_TRUE(bytes);
         TextEncoding encoding = code;
         const bool signature = !SignatureBytes(code).empty();
-        EXPECT_EQ(DecodeText(*bytes, encoding, 1252), (signature ? L"\xfeff" : L"") + latin) << int(code);
+        EXPECT_EQ(DecodeText(*bytes, encoding, 1252), (signature ? L"\xfeff" : L"") + latin)
+            << int(code);
     }
     FixedDetector unavailable(std::nullopt);
     ScopedCodePageDetector scripted(unavailable);
@@ -138,7 +150,9 @@ TEST_F(TextFileTest, SignaturesDecideUnderAutoAndAreKeptUnderExplicitCodes) {
     EXPECT_EQ(list.Get(0), L"a");
     TextEncoding explicitCode = teUtf8;
     list.LoadFromFile(path_, explicitCode);
-    EXPECT_EQ(list.Get(0), L"\xfeff" L"a");
+    EXPECT_EQ(list.Get(0),
+              L"\xfeff"
+              L"a");
     Put(B({0xFF, 0xFE}));
     TextEncoding encoding = teAuto;
     EXPECT_EQ(ReadTextFile(path_, encoding), L"");
@@ -206,26 +220,30 @@ TEST_F(TextFileTest, BinaryFilesDumpSixteenBytesToARow) {
     ScopedCodePageDetector scripted(unavailable);
     for (int size : {32, 20}) {
         Bytes bytes;
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(i < 16 ? i : 0x41 + i));
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(i < 16 ? i : 0x41 + i));
         Put(bytes);
         TMyWStrings list;
         list.LoadFromFile(path_);
         EXPECT_EQ(list.Encoding(), teBinary);
         EXPECT_EQ(list.LineBreak(), lbCr);
         ASSERT_EQ(list.Count(), 2) << size;
-        EXPECT_EQ(list.Get(0), L"00 01 02 03 04 05 06 07 - 08 09 0A 0B 0C 0D 0E 0F \t................");
+        EXPECT_EQ(list.Get(0),
+                  L"00 01 02 03 04 05 06 07 - 08 09 0A 0B 0C 0D 0E 0F \t................");
         if (size == 32) {
-            EXPECT_EQ(list.Get(1), L"51 52 53 54 55 56 57 58 - 59 5A 5B 5C 5D 5E 5F 60 \tQRSTUVWXYZ[\\]^_`");
+            EXPECT_EQ(list.Get(1),
+                      L"51 52 53 54 55 56 57 58 - 59 5A 5B 5C 5D 5E 5F 60 \tQRSTUVWXYZ[\\]^_`");
         } else {
-            EXPECT_EQ(list.Get(1), L"51 52 53 54" + std::wstring(39, L' ') + L"\tQRST" + std::wstring(12, L' '));
+            EXPECT_EQ(list.Get(1),
+                      L"51 52 53 54" + std::wstring(39, L' ') + L"\tQRST" + std::wstring(12, L' '));
         }
     }
 }
 
 TEST_F(TextFileTest, ScriptedServiceAnswersMapToCodes) {
     const std::pair<int, TextEncoding> cases[] = {
-        {65001, teUtf8}, {20932, teEuc}, {51932, teEuc}, {50222, teJis}, {1200, teUtf16LE},
-        {1201, teUtf16BE}, {65000, teUtf7}, {932, teAnsi}, {949, teAnsi},
+        {65001, teUtf8},   {20932, teEuc},  {51932, teEuc}, {50222, teJis}, {1200, teUtf16LE},
+        {1201, teUtf16BE}, {65000, teUtf7}, {932, teAnsi},  {949, teAnsi},
     };
     for (const auto& [codePage, code] : cases) {
         FixedDetector detector(codePage);
@@ -269,7 +287,8 @@ TEST_F(TextFileTest, DetectsSamplesWithoutSignature) {
     EXPECT_EQ(DetectEncoding(*EncodeText(kJapanese, teAnsi)), teAnsi);
     EXPECT_EQ(DetectEncoding(*EncodeText(kJapanese, teUtf8)), teUtf8);
     EXPECT_EQ(DetectEncoding(*EncodeText(L"plain ascii text", teUtf16LE)), teUtf16LE);
-    EXPECT_EQ(DetectEncoding(*EncodeText(L"\u3042\u3044\u3046\u3048\u304a", teUtf16BE) + B({0, 0})), teUtf16BE);
+    EXPECT_EQ(DetectEncoding(*EncodeText(L"\u3042\u3044\u3046\u3048\u304a", teUtf16BE) + B({0, 0})),
+              teUtf16BE);
     EXPECT_EQ(DetectEncoding(B({'a', 0x7F, 'b'})), teBinary);
 }
 

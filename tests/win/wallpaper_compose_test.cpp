@@ -8,10 +8,10 @@
 #include <string>
 
 #include "core/compose.h"
-#include "win/imaging/bitmap_operations.h"
 #include "support/desktop_settings_guard.h"
-#include "win/imaging/image_files.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/imaging/bitmap_operations.h"
+#include "win/imaging/image_files.h"
 
 namespace tessera::win {
 namespace {

@@ -68,7 +68,7 @@ int Distance(Color a, Color b) {
 // Maps every pixel to its nearest palette entry; the transparent colour maps to its own
 // entry, which follows the others.
 class IndexMapper {
-  public:
+public:
     IndexMapper(const std::vector<Color>& palette, std::optional<Color> transparent)
         : palette_(palette), transparent_(transparent) {}
 
@@ -82,7 +82,7 @@ class IndexMapper {
         return lastIndex_;
     }
 
-  private:
+private:
     GifPixelType Nearest(Color c) const {
         std::size_t best = 0;
         for (std::size_t i = 1; i < palette_.size(); ++i) {

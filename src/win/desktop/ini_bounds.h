@@ -11,13 +11,16 @@
 namespace tessera::win {
 
 // The stored edges; each missing one is the current edge.
-Rect ReadBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name, const Rect& current);
+Rect ReadBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name,
+                const Rect& current);
 // ReadBounds moved into the work area of the monitor nearest to it, keeping its size.
-Rect FitBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name, const Rect& current);
+Rect FitBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name,
+               const Rect& current);
 // Fits a rectangle into a work area; a rectangle wider or higher than the area is put at
 // its left or top edge.
 Rect FitIntoWorkArea(const Rect& bounds, const Rect& workArea);
-void WriteBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name, const Rect& bounds);
+void WriteBounds(TMyIniFile& ini, std::wstring_view section, std::wstring_view name,
+                 const Rect& bounds);
 
 // The same for a window: its bounds are screen coordinates for a top-level window and
 // parent client coordinates for a child.

@@ -10,8 +10,12 @@
 
 namespace tessera::win {
 
-inline Rect FromWinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-inline RECT ToWinRect(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+inline Rect FromWinRect(const RECT& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+inline RECT ToWinRect(const Rect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
 inline HMONITOR ToMonitorHandle(const TMyMonitor& monitor) {
     return reinterpret_cast<HMONITOR>(monitor.Handle());
 }

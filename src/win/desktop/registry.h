@@ -12,7 +12,7 @@ namespace tessera::win {
 
 // A value of another type than the one read, or a write the registry refused.
 class RegistryError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

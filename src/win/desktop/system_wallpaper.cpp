@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "win/imaging/bitmap.h"
 #include "win/desktop/registry.h"
+#include "win/imaging/bitmap.h"
 
 namespace tessera::win {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
-#include "win/imaging/image_files.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/imaging/image_files.h"
 
 namespace tessera::win {
 namespace {

@@ -1,7 +1,7 @@
 #include "win/dialogs/color_dialog.h"
 
-#include "win/imaging/bitmap.h"
 #include "win/dialogs/dialog_seam.h"
+#include "win/imaging/bitmap.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {

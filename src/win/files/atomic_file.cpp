@@ -19,7 +19,9 @@ std::wstring FolderOf(const std::wstring& path) {
 
 AtomicFileWriter::AtomicFileWriter(std::wstring target) : target_(std::move(target)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    Discard();
+}
 
 bool AtomicFileWriter::Open() {
     wchar_t name[MAX_PATH + 1] = {};
@@ -65,9 +67,8 @@ bool AtomicFileWriter::Commit() {
     }
     const bool flushed = FlushFileBuffers(file_.get()) != 0;
     file_.reset();
-    if (!flushed ||
-        !MoveFileExW(temporary_.c_str(), target_.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!flushed || !MoveFileExW(temporary_.c_str(), target_.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         failed_ = true;
         return false;
     }

@@ -18,9 +18,9 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     ~AtomicFileWriter();
 
-    bool Open();                                    // creates the temporary file
+    bool Open();                                     // creates the temporary file
     bool Write(const void* data, std::size_t size);  // false once any write failed
-    bool Commit();                                  // flushes and moves over the target
+    bool Commit();                                   // flushes and moves over the target
 
 private:
     void Discard();

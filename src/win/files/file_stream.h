@@ -12,7 +12,7 @@
 namespace tessera::win {
 
 class TFileStreamW {
-  public:
+public:
     static constexpr unsigned kOpenRead = 0;     // an existing file, read access
     static constexpr unsigned kCreate = 0xFFFF;  // created or emptied, read and write access
 
@@ -27,7 +27,7 @@ class TFileStreamW {
     // The rest of the file, or nothing when it is longer than `maxBytes`.
     std::optional<std::vector<std::uint8_t>> ReadAll(std::uint64_t maxBytes);
 
-  private:
+private:
     UniqueFile file_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 #include "core/file_names.h"
 #include "core/text_compare.h"
 #include "win/system/handles.h"

@@ -10,7 +10,7 @@
 namespace tessera::win {
 
 class TMyFileStrings : public TMyWStrings {
-  public:
+public:
     explicit TMyFileStrings(MessagePump& pump = SystemMessagePump());
 
     void AddExtension(std::wstring_view extension);  // with its dot: ".bmp"
@@ -24,7 +24,7 @@ class TMyFileStrings : public TMyWStrings {
     TMyWStrings& InputPaths() { return inputPaths_; }
     const TMyWStrings& Extensions() const { return extensions_; }
 
-  private:
+private:
     bool ScanPattern(const std::wstring& pattern);
     bool ScanFolder(const std::wstring& pattern, TMyWStrings& queue);
 

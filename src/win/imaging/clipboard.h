@@ -12,14 +12,14 @@ namespace tessera::win {
 // Opens the clipboard for one scope; another program may hold it for a moment, so
 // opening retries briefly.
 class ClipboardSession {
-  public:
+public:
     explicit ClipboardSession(HWND owner = nullptr);
     ClipboardSession(const ClipboardSession&) = delete;
     ClipboardSession& operator=(const ClipboardSession&) = delete;
     ~ClipboardSession();
     bool Opened() const { return opened_; }
 
-  private:
+private:
     bool opened_ = false;
 };
 

@@ -6,14 +6,14 @@ namespace tessera::win {
 
 // Starts GDI+ for its lifetime.
 class GdiplusSession {
-  public:
+public:
     GdiplusSession();
     GdiplusSession(const GdiplusSession&) = delete;
     GdiplusSession& operator=(const GdiplusSession&) = delete;
     ~GdiplusSession();
     bool Started() const { return token_ != 0; }
 
-  private:
+private:
     ULONG_PTR token_ = 0;
 };
 

@@ -12,8 +12,8 @@
 #include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_codec.h"
 #include "win/files/atomic_file.h"
-#include "win/imaging/bitmap_operations.h"
 #include "win/files/file_stream.h"
+#include "win/imaging/bitmap_operations.h"
 
 namespace tessera::win {
 namespace {
@@ -57,7 +57,7 @@ bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode
 
 // Critical-error boxes (a drive not ready) are suppressed while a file is written.
 class CriticalErrorsSuppressed {
-  public:
+public:
     CriticalErrorsSuppressed() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {
         SetErrorMode(previous_ | SEM_FAILCRITICALERRORS);
     }
@@ -65,13 +65,14 @@ class CriticalErrorsSuppressed {
     CriticalErrorsSuppressed& operator=(const CriticalErrorsSuppressed&) = delete;
     ~CriticalErrorsSuppressed() { SetErrorMode(previous_); }
 
-  private:
+private:
     UINT previous_;
 };
 
 // Hands the bitmap's pixels at 24 bits per pixel (a 32-bit bitmap through a converted
 // copy) to a writer; false when the writer fails or memory runs out.
-bool WriteFrom24BitPixels(const Bitmap& bitmap, const std::function<bool(const Bgr24View&)>& write) {
+bool WriteFrom24BitPixels(const Bitmap& bitmap,
+                          const std::function<bool(const Bgr24View&)>& write) {
     try {
         CriticalErrorsSuppressed suppressed;
         if (bitmap.Format() == PixelFormat::Bgr24) return write(bitmap.Pixels());
@@ -180,9 +181,10 @@ bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path) {
     return WriteFrom24BitPixels(bitmap, [&](const Bgr24View& pixels) {
         AtomicFileWriter writer(codecs::BmpFileName(path));
         return writer.Open() &&
-               codecs::WriteBmp24(pixels, [&writer](const std::uint8_t* data, std::size_t size) {
-                   return writer.Write(data, size);
-               }) &&
+               codecs::WriteBmp24(pixels,
+                                  [&writer](const std::uint8_t* data, std::size_t size) {
+                                      return writer.Write(data, size);
+                                  }) &&
                writer.Commit();
     });
 }

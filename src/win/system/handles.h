@@ -52,15 +52,33 @@ struct InvalidEmpty {
     static void Close(Handle h) { CloseFunction(h); }
 };
 
-inline void DeleteGdiObject(HGDIOBJ h) { DeleteObject(h); }
-inline void DeleteMemoryDc(HDC h) { DeleteDC(h); }
-inline void CloseRegistryKey(HKEY h) { RegCloseKey(h); }
-inline void CloseKernelHandle(HANDLE h) { CloseHandle(h); }
-inline void CloseFindHandle(HANDLE h) { FindClose(h); }
-inline void DestroyIconHandle(HICON h) { DestroyIcon(h); }
-inline void FreeLibraryHandle(HMODULE h) { FreeLibrary(h); }
-inline void DestroyMenuHandle(HMENU h) { DestroyMenu(h); }
-inline void DestroyAcceleratorHandle(HACCEL h) { DestroyAcceleratorTable(h); }
+inline void DeleteGdiObject(HGDIOBJ h) {
+    DeleteObject(h);
+}
+inline void DeleteMemoryDc(HDC h) {
+    DeleteDC(h);
+}
+inline void CloseRegistryKey(HKEY h) {
+    RegCloseKey(h);
+}
+inline void CloseKernelHandle(HANDLE h) {
+    CloseHandle(h);
+}
+inline void CloseFindHandle(HANDLE h) {
+    FindClose(h);
+}
+inline void DestroyIconHandle(HICON h) {
+    DestroyIcon(h);
+}
+inline void FreeLibraryHandle(HMODULE h) {
+    FreeLibrary(h);
+}
+inline void DestroyMenuHandle(HMENU h) {
+    DestroyMenu(h);
+}
+inline void DestroyAcceleratorHandle(HACCEL h) {
+    DestroyAcceleratorTable(h);
+}
 inline void DestroyWindowHandle(HWND h) {
     if (IsWindow(h)) DestroyWindow(h);  // a parent may have destroyed it already
 }

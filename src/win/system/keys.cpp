@@ -41,6 +41,8 @@ ScopedKeyState::ScopedKeyState(const KeyState& state) : previous_(installedState
     installedState = &state;
 }
 
-ScopedKeyState::~ScopedKeyState() { installedState = previous_; }
+ScopedKeyState::~ScopedKeyState() {
+    installedState = previous_;
+}
 
 }  // namespace tessera::win

@@ -8,7 +8,7 @@ namespace tessera::win {
 namespace {
 
 class SystemPump final : public MessagePump {
-  public:
+public:
     // Looking at the queue costs a call into the window server, which a scan would pay
     // for each of tens of thousands of entries; every 10 ms keeps the window as lively.
     bool ProcessMessages() override {
@@ -28,7 +28,7 @@ class SystemPump final : public MessagePump {
         return !terminated_;
     }
 
-  private:
+private:
     std::chrono::steady_clock::time_point last_{};
     bool terminated_ = false;
 };

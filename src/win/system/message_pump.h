@@ -4,7 +4,7 @@
 namespace tessera::win {
 
 class MessagePump {
-  public:
+public:
     virtual ~MessagePump() = default;
     // Handles pending messages; false once the application is shutting down, so that
     // the operation stops.

@@ -65,8 +65,8 @@ std::wstring QueryString(const std::vector<BYTE>& block, const std::wstring& sub
 std::wstring StringTableOf(const std::vector<BYTE>& block) {
     void* value = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
-        !value || length < 4)
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length) || !value ||
+        length < 4)
         return {};
     const auto* translation = static_cast<const WORD*>(value);
     wchar_t subBlock[32];
@@ -118,6 +118,8 @@ std::wstring ProgramTitle(const std::wstring& path) {
     return FileNameWithoutExtension(path);
 }
 
-std::wstring ProgramTitle() { return ProgramTitle(ProgramPath()); }
+std::wstring ProgramTitle() {
+    return ProgramTitle(ProgramPath());
+}
 
 }  // namespace tessera::win

@@ -27,8 +27,12 @@ int Ask(std::wstring_view text, UINT buttons, std::wstring_view caption, UINT ex
 
 }  // namespace
 
-void SetApplicationWindow(HWND window) { applicationWindow = window; }
-HWND ApplicationWindow() { return applicationWindow; }
+void SetApplicationWindow(HWND window) {
+    applicationWindow = window;
+}
+HWND ApplicationWindow() {
+    return applicationWindow;
+}
 
 PromptRequest MakePromptRequest(std::wstring_view text, UINT buttons, std::wstring_view caption,
                                 UINT extraStyle) {
@@ -45,7 +49,9 @@ Prompter& CurrentPrompter() {
     return installedPrompter ? *installedPrompter : platform;
 }
 
-void ShowInfo(std::wstring_view text) { Ask(text, MB_OK, {}, 0); }
+void ShowInfo(std::wstring_view text) {
+    Ask(text, MB_OK, {}, 0);
+}
 
 int AskYesNo(std::wstring_view text, std::wstring_view caption, UINT extraStyle) {
     return Ask(text, MB_YESNO, caption, extraStyle);
@@ -59,6 +65,8 @@ ScopedPrompter::ScopedPrompter(Prompter& prompter) : previous_(installedPrompter
     installedPrompter = &prompter;
 }
 
-ScopedPrompter::~ScopedPrompter() { installedPrompter = previous_; }
+ScopedPrompter::~ScopedPrompter() {
+    installedPrompter = previous_;
+}
 
 }  // namespace tessera::win

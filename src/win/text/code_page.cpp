@@ -9,14 +9,20 @@
 namespace tessera::win {
 namespace {
 
-unsigned Resolve(unsigned codePage) { return codePage == 0 ? SystemCodePage() : codePage; }
+unsigned Resolve(unsigned codePage) {
+    return codePage == 0 ? SystemCodePage() : codePage;
+}
 
 // The system lacks ISO-2022-JP under Wine; the multi-language service converts it.
-bool PrefersMultiLanguage(unsigned codePage) { return codePage >= 50220 && codePage <= 50222; }
+bool PrefersMultiLanguage(unsigned codePage) {
+    return codePage >= 50220 && codePage <= 50222;
+}
 
 // The system's EUC-JP tables lose the NEC and IBM additions (①, ～): EUC-JP goes through
 // code page 932 instead (code_page_euc.h).
-bool IsEucJp(unsigned codePage) { return codePage == 20932 || codePage == 51932; }
+bool IsEucJp(unsigned codePage) {
+    return codePage == 20932 || codePage == 51932;
+}
 
 // Code pages whose conversion takes neither flags nor a default character.
 bool TakesNoFlags(unsigned codePage) {
@@ -31,7 +37,8 @@ std::optional<std::wstring> SystemToWide(ByteView bytes, unsigned codePage) {
     const int length = MultiByteToWideChar(codePage, 0, source, size, nullptr, 0);
     if (length <= 0) return std::nullopt;
     std::wstring out(static_cast<std::size_t>(length), L'\0');
-    if (MultiByteToWideChar(codePage, 0, source, size, out.data(), length) != length) return std::nullopt;
+    if (MultiByteToWideChar(codePage, 0, source, size, out.data(), length) != length)
+        return std::nullopt;
     return out;
 }
 
@@ -44,13 +51,15 @@ std::optional<NarrowText> SystemToNarrow(std::wstring_view text, unsigned codePa
     BOOL usedDefault = FALSE;
     BOOL* usedDefaultOut = plain ? nullptr : &usedDefault;
     const int size = CheckedCast<int>(text.size());
-    const int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, defaultChar, usedDefaultOut);
+    const int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0,
+                                           defaultChar, usedDefaultOut);
     if (length <= 0) return std::nullopt;
     NarrowText out;
     out.bytes.resize(static_cast<std::size_t>(length));
     usedDefault = FALSE;
-    if (WideCharToMultiByte(codePage, flags, text.data(), size, reinterpret_cast<char*>(out.bytes.data()), length,
-                            defaultChar, usedDefaultOut) != length) {
+    if (WideCharToMultiByte(codePage, flags, text.data(), size,
+                            reinterpret_cast<char*>(out.bytes.data()), length, defaultChar,
+                            usedDefaultOut) != length) {
         return std::nullopt;
     }
     out.usedDefault = usedDefault != FALSE;
@@ -59,7 +68,9 @@ std::optional<NarrowText> SystemToNarrow(std::wstring_view text, unsigned codePa
 
 }  // namespace
 
-unsigned SystemCodePage() { return GetACP(); }
+unsigned SystemCodePage() {
+    return GetACP();
+}
 
 bool IsLeadByteOf(unsigned codePage, std::uint8_t byte) {
     return IsDBCSLeadByteEx(Resolve(codePage), byte) != FALSE;
@@ -81,11 +92,13 @@ std::optional<NarrowText> WideToCodePage(std::wstring_view text, unsigned codePa
     codePage = Resolve(codePage);
     if (IsEucJp(codePage)) return NarrowText{WideToEucJp(text), false};
     if (PrefersMultiLanguage(codePage)) {
-        if (auto bytes = MultiLanguageFromUnicode(text, codePage)) return NarrowText{std::move(*bytes), false};
+        if (auto bytes = MultiLanguageFromUnicode(text, codePage))
+            return NarrowText{std::move(*bytes), false};
     }
     if (auto narrow = SystemToNarrow(text, codePage, noBestFit, substitute)) return narrow;
     if (PrefersMultiLanguage(codePage)) return std::nullopt;
-    if (auto bytes = MultiLanguageFromUnicode(text, codePage)) return NarrowText{std::move(*bytes), false};
+    if (auto bytes = MultiLanguageFromUnicode(text, codePage))
+        return NarrowText{std::move(*bytes), false};
     return std::nullopt;
 }
 

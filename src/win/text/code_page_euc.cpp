@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "core/text_encoding.h"
 #include "core/checked.h"
+#include "core/text_encoding.h"
 
 namespace tessera::win {
 namespace {
@@ -13,17 +13,23 @@ constexpr unsigned kEucJp = 20932;
 constexpr std::uint8_t kSingleShift2 = 0x8E;  // half-width katakana follows
 constexpr std::uint8_t kSingleShift3 = 0x8F;  // a JIS X 0212 character follows
 
-bool IsShiftJisLead(std::uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool IsEucByte(std::uint8_t b) { return b >= 0xA1 && b <= 0xFE; }
-bool IsHalfWidthKana(std::uint8_t b) { return b >= 0xA1 && b <= 0xDF; }
+bool IsShiftJisLead(std::uint8_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool IsEucByte(std::uint8_t b) {
+    return b >= 0xA1 && b <= 0xFE;
+}
+bool IsHalfWidthKana(std::uint8_t b) {
+    return b >= 0xA1 && b <= 0xDF;
+}
 
 std::wstring ToWide(unsigned codePage, const std::uint8_t* bytes, std::size_t size) {
     const int length = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(bytes),
                                            CheckedCast<int>(size), nullptr, 0);
     if (length <= 0) return L"?";
     std::wstring out(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(bytes), CheckedCast<int>(size), out.data(),
-                        length);
+    MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(bytes), CheckedCast<int>(size),
+                        out.data(), length);
     return out;
 }
 
@@ -31,12 +37,12 @@ std::wstring ToWide(unsigned codePage, const std::uint8_t* bytes, std::size_t si
 std::optional<Bytes> ToNarrow(unsigned codePage, std::wstring_view text) {
     BOOL usedDefault = FALSE;
     const int size = CheckedCast<int>(text.size());
-    const int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0, nullptr,
-                                           &usedDefault);
+    const int length = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
+                                           nullptr, 0, nullptr, &usedDefault);
     if (length <= 0 || usedDefault) return std::nullopt;
     Bytes out(static_cast<std::size_t>(length), 0);
-    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size, reinterpret_cast<char*>(out.data()),
-                        length, nullptr, &usedDefault);
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text.data(), size,
+                        reinterpret_cast<char*>(out.data()), length, nullptr, &usedDefault);
     return out;
 }
 
@@ -55,7 +61,8 @@ bool ShiftJisToRowCell(std::uint8_t s1, std::uint8_t s2, int& row, int& cell) {
 
 void RowCellToShiftJis(int row, int cell, std::uint8_t out[2]) {
     out[0] = static_cast<std::uint8_t>((row + 1) / 2 + (row <= 62 ? 0x80 : 0xC0));
-    out[1] = static_cast<std::uint8_t>(row % 2 == 1 ? cell + 0x3F + (cell >= 64 ? 1 : 0) : cell + 0x9E);
+    out[1] =
+        static_cast<std::uint8_t>(row % 2 == 1 ? cell + 0x3F + (cell >= 64 ? 1 : 0) : cell + 0x9E);
 }
 
 // One character to EUC-JP: through code page 932 when its JIS row exists, else the
@@ -82,8 +89,8 @@ void AppendEucCharacter(Bytes& out, std::wstring_view character) {
     // code page are not EUC-JP at all.
     if (const auto euc = ToNarrow(kEucJp, character)) {
         const bool pair = euc->size() == 2 && IsEucByte((*euc)[0]) && IsEucByte((*euc)[1]);
-        const bool supplement = euc->size() == 3 && (*euc)[0] == kSingleShift3 && IsEucByte((*euc)[1]) &&
-                                IsEucByte((*euc)[2]);
+        const bool supplement = euc->size() == 3 && (*euc)[0] == kSingleShift3 &&
+                                IsEucByte((*euc)[1]) && IsEucByte((*euc)[2]);
         if (pair || supplement) {
             out += *euc;
             return;
@@ -105,7 +112,8 @@ std::optional<Bytes> ShiftJisBytesToEuc(const Bytes& sjis) {
             out.push_back(b);
         } else {
             int row = 0, cell = 0;
-            if (!IsShiftJisLead(b) || i + 1 >= sjis.size() || !ShiftJisToRowCell(b, sjis[i + 1], row, cell)) {
+            if (!IsShiftJisLead(b) || i + 1 >= sjis.size() ||
+                !ShiftJisToRowCell(b, sjis[i + 1], row, cell)) {
                 return std::nullopt;
             }
             out.push_back(static_cast<std::uint8_t>(row + 0xA0));
@@ -132,7 +140,8 @@ std::optional<std::wstring> EucJpToWide(ByteView bytes) {
             sjis.push_back(b);
         } else if (b == kSingleShift2 && left >= 1 && IsHalfWidthKana(bytes[i + 1])) {
             sjis.push_back(bytes[++i]);
-        } else if (b == kSingleShift3 && left >= 2 && IsEucByte(bytes[i + 1]) && IsEucByte(bytes[i + 2])) {
+        } else if (b == kSingleShift3 && left >= 2 && IsEucByte(bytes[i + 1]) &&
+                   IsEucByte(bytes[i + 2])) {
             flush();
             out += ToWide(kEucJp, bytes.data() + i, 3);
             i += 2;

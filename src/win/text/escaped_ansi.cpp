@@ -24,7 +24,9 @@ int HexValue(wchar_t c) {
     return -1;
 }
 
-std::string AsString(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string AsString(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // Converts one character (one unit, or a surrogate pair) at a time, so that every
 // substitute is known to stand for exactly that character; a pair the code page lacks
@@ -34,8 +36,9 @@ std::string EscapeEachCharacter(std::wstring_view text, unsigned codePage) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = CharacterLength(text, i);
         const std::wstring_view character = text.substr(i, length);
-        const auto narrow = character == L"$" ? std::nullopt
-                                              : WideToCodePage(character, codePage, true, kSubstitute);
+        const auto narrow = character == L"$"
+                                ? std::nullopt
+                                : WideToCodePage(character, codePage, true, kSubstitute);
         const bool fits = narrow && !narrow->usedDefault &&
                           narrow->bytes.find(static_cast<std::uint8_t>(kSubstitute)) == Bytes::npos;
         if (fits) {
@@ -53,7 +56,8 @@ std::string EscapeEachCharacter(std::wstring_view text, unsigned codePage) {
 std::string WideToEscapedAnsi(std::wstring_view text, unsigned codePage) {
     if (text.empty()) return {};
     const auto whole = WideToCodePage(text, codePage, true, kSubstitute);
-    if (whole && !whole->usedDefault && text.find(L'$') == std::wstring_view::npos) return AsString(whole->bytes);
+    if (whole && !whole->usedDefault && text.find(L'$') == std::wstring_view::npos)
+        return AsString(whole->bytes);
     return EscapeEachCharacter(text, codePage);
 }
 

@@ -1,8 +1,8 @@
 #include "win/text/multi_language.h"
 
-#include <windows.h>
 #include <mlang.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <vector>
 
@@ -12,8 +12,10 @@ namespace tessera::win {
 namespace {
 
 // MinGW's libuuid lacks these two.
-constexpr CLSID kClsidMultiLanguage = {0x275C23E2, 0x3747, 0x11D0, {0x9F, 0xEA, 0x00, 0xAA, 0x00, 0x3F, 0x86, 0x46}};
-constexpr IID kIidMultiLanguage2 = {0xDCCFC164, 0x2B38, 0x11D2, {0xB7, 0xEC, 0x00, 0xC0, 0x4F, 0x8F, 0x5D, 0x9A}};
+constexpr CLSID kClsidMultiLanguage = {
+    0x275C23E2, 0x3747, 0x11D0, {0x9F, 0xEA, 0x00, 0xAA, 0x00, 0x3F, 0x86, 0x46}};
+constexpr IID kIidMultiLanguage2 = {
+    0xDCCFC164, 0x2B38, 0x11D2, {0xB7, 0xEC, 0x00, 0xC0, 0x4F, 0x8F, 0x5D, 0x9A}};
 
 // Releases the service's interface at the end of one operation.
 class MultiLanguage {
@@ -47,13 +49,17 @@ CodePageDetector* gDetector = &gServiceDetector;
 
 }  // namespace
 
-CodePageDetector& CurrentCodePageDetector() { return *gDetector; }
+CodePageDetector& CurrentCodePageDetector() {
+    return *gDetector;
+}
 
 ScopedCodePageDetector::ScopedCodePageDetector(CodePageDetector& detector) : previous_(gDetector) {
     gDetector = &detector;
 }
 
-ScopedCodePageDetector::~ScopedCodePageDetector() { gDetector = previous_; }
+ScopedCodePageDetector::~ScopedCodePageDetector() {
+    gDetector = previous_;
+}
 
 std::optional<int> DetectWithMultiLanguage(ByteView sample) {
     MultiLanguage service;
@@ -62,7 +68,8 @@ std::optional<int> DetectWithMultiLanguage(ByteView sample) {
     INT size = CheckedCast<INT>(bytes.size());
     DetectEncodingInfo info{};
     INT scores = 1;
-    if (service->DetectInputCodepage(0, 0, bytes.data(), &size, &info, &scores) != S_OK || scores < 1) {
+    if (service->DetectInputCodepage(0, 0, bytes.data(), &size, &info, &scores) != S_OK ||
+        scores < 1) {
         return std::nullopt;
     }
     return static_cast<int>(info.nCodePage);
@@ -78,7 +85,8 @@ std::optional<std::wstring> MultiLanguageToUnicode(ByteView bytes, unsigned code
     DWORD mode = 0;
     UINT sourceSize = CheckedCast<UINT>(source.size());
     UINT outSize = CheckedCast<UINT>(out.size());
-    if (service->ConvertStringToUnicode(&mode, codePage, source.data(), &sourceSize, out.data(), &outSize) != S_OK) {
+    if (service->ConvertStringToUnicode(&mode, codePage, source.data(), &sourceSize, out.data(),
+                                        &outSize) != S_OK) {
         return std::nullopt;
     }
     out.resize(outSize);
@@ -95,7 +103,8 @@ std::optional<Bytes> MultiLanguageFromUnicode(std::wstring_view text, unsigned c
     DWORD mode = 0;
     UINT sourceSize = CheckedCast<UINT>(source.size());
     UINT outSize = CheckedCast<UINT>(out.size());
-    if (service->ConvertStringFromUnicode(&mode, codePage, source.data(), &sourceSize, out.data(), &outSize) != S_OK) {
+    if (service->ConvertStringFromUnicode(&mode, codePage, source.data(), &sourceSize, out.data(),
+                                          &outSize) != S_OK) {
         return std::nullopt;
     }
     return Bytes(reinterpret_cast<const std::uint8_t*>(out.data()), outSize);

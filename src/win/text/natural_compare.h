@@ -5,12 +5,12 @@
 namespace tessera::win {
 
 class SystemCollationKeys final : public CollationKeys {
-  public:
+public:
     explicit SystemCollationKeys(const TextCollation& collation) : collation_(collation) {}
     const TextCollation& Collation() const override { return collation_; }
     std::string Key(std::wstring_view text, unsigned flags) const override;
 
-  private:
+private:
     const TextCollation& collation_;
 };
 

@@ -11,8 +11,9 @@ int SystemCollation::Compare(std::wstring_view a, std::wstring_view b, unsigned 
     if (flags & kCompareIgnoreCase) systemFlags |= NORM_IGNORECASE;
     if (flags & kCompareIgnoreNonSpace) systemFlags |= NORM_IGNORENONSPACE;
     if (flags & kCompareStringSort) systemFlags |= SORT_STRINGSORT;
-    const int result = CompareStringW(LOCALE_USER_DEFAULT, systemFlags, a.data(), CheckedCast<int>(a.size()),
-                                      b.data(), CheckedCast<int>(b.size()));
+    const int result =
+        CompareStringW(LOCALE_USER_DEFAULT, systemFlags, a.data(), CheckedCast<int>(a.size()),
+                       b.data(), CheckedCast<int>(b.size()));
     if (result == 0) return a.compare(b);  // refused (invalid flags): code-unit order
     return result - CSTR_EQUAL;
 }
@@ -20,7 +21,8 @@ int SystemCollation::Compare(std::wstring_view a, std::wstring_view b, unsigned 
 std::wstring SystemCollation::UpperCase(std::wstring_view text) const {
     if (text.empty()) return {};
     const int size = CheckedCast<int>(text.size());
-    const int length = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, text.data(), size, nullptr, 0);
+    const int length =
+        LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, text.data(), size, nullptr, 0);
     if (length <= 0) return SimpleUpperCase(text);
     std::wstring out(static_cast<std::size_t>(length), L'\0');
     LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_UPPERCASE, text.data(), size, out.data(), length);

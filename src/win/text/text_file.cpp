@@ -10,13 +10,13 @@
 #include "core/text_decode.h"
 #include "core/text_file_system.h"
 #include "win/files/atomic_file.h"
-#include "win/text/code_page.h"
 #include "win/system/handles.h"
 #include "win/system/message_pump.h"
-#include "win/text/multi_language.h"
-#include "win/text/path_compare.h"
 #include "win/system/program_identity.h"
 #include "win/system/prompts.h"
+#include "win/text/code_page.h"
+#include "win/text/multi_language.h"
+#include "win/text/path_compare.h"
 
 namespace tessera::win {
 namespace {
@@ -45,9 +45,12 @@ void RunPumpAfterRow() {
 
 TextPlatform MakePlatform(unsigned ansiCodePage) {
     TextPlatform platform;
-    platform.detectCodePage = [](ByteView sample) { return CurrentCodePageDetector().Detect(sample); };
+    platform.detectCodePage = [](ByteView sample) {
+        return CurrentCodePageDetector().Detect(sample);
+    };
     platform.decodeCodePage = [ansiCodePage](ByteView bytes, unsigned codePage) {
-        return CodePageToWide(bytes, codePage == 0 ? ansiCodePage : codePage).value_or(std::wstring());
+        return CodePageToWide(bytes, codePage == 0 ? ansiCodePage : codePage)
+            .value_or(std::wstring());
     };
     platform.isLeadByte = [ansiCodePage](std::uint8_t b) { return IsLeadByteOf(ansiCodePage, b); };
     platform.pump = RunPumpAfterRow;
@@ -69,11 +72,12 @@ std::optional<std::uint32_t> FileSize(const std::wstring& path) {
 }
 
 bool ReadOnce(const std::wstring& path, Bytes& buffer) {
-    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     DWORD read = 0;
-    if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return false;
+    if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr))
+        return false;
     buffer.resize(read);  // a file that shrank meanwhile
     return true;
 }
@@ -134,19 +138,25 @@ public:
     std::wstring ReadText(const std::wstring& path, TextEncoding& encoding) override {
         return ReadTextFile(path, encoding);
     }
-    bool WriteText(const std::wstring& path, std::wstring_view text, TextEncoding encoding) override {
+    bool WriteText(const std::wstring& path, std::wstring_view text,
+                   TextEncoding encoding) override {
         return WriteTextFile(path, text, encoding);
     }
 };
 
 }  // namespace
 
-std::function<void()> SetTextFilePump(std::function<void()> pump) { return std::exchange(Pump(), std::move(pump)); }
+std::function<void()> SetTextFilePump(std::function<void()> pump) {
+    return std::exchange(Pump(), std::move(pump));
+}
 
-TextEncoding DetectEncoding(ByteView sample) { return DetectEncodingWith(sample, MakePlatform(SystemCodePage())); }
+TextEncoding DetectEncoding(ByteView sample) {
+    return DetectEncodingWith(sample, MakePlatform(SystemCodePage()));
+}
 
 std::wstring DecodeText(ByteView bytes, TextEncoding& encoding, unsigned ansiCodePage) {
-    return DecodeTextBytes(bytes, encoding, MakePlatform(ansiCodePage == 0 ? SystemCodePage() : ansiCodePage));
+    return DecodeTextBytes(bytes, encoding,
+                           MakePlatform(ansiCodePage == 0 ? SystemCodePage() : ansiCodePage));
 }
 
 std::wstring ReadTextFile(const std::wstring& path, TextEncoding& encoding) {
@@ -163,7 +173,8 @@ std::wstring ReadTextFile(const std::wstring& path, TextEncoding& encoding) {
 
 // teAuto keeps the system code page when every character fits it, and UTF-8 with a
 // signature otherwise.
-std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding, unsigned ansiCodePage) {
+std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
+                                unsigned ansiCodePage) {
     const unsigned ansi = ansiCodePage == 0 ? SystemCodePage() : ansiCodePage;
     switch (encoding) {
         case teAuto: {

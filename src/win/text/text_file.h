@@ -26,7 +26,8 @@ TextEncoding DetectEncoding(ByteView sample);
 // The conversions of the two functions above, with the system code page given
 // explicitly (0: the machine's).
 std::wstring DecodeText(ByteView bytes, TextEncoding& encoding, unsigned ansiCodePage = 0);
-std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding, unsigned ansiCodePage = 0);
+std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
+                                unsigned ansiCodePage = 0);
 
 // What runs while a file is read (between attempts, after each row of a dump): by
 // default the thread's pending window messages are processed. Returns the previous one.
