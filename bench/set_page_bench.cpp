@@ -27,15 +27,28 @@ constexpr int kFolders = 500;
 constexpr int kFilesPerFolder = 100;
 constexpr int kRemoved = 10000;
 
+double ThreadCpuMilliseconds() {
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](FILETIME t) {
+        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return static_cast<double>(ticks(kernel) + ticks(user)) / 1e4;
+}
+
+// Wall time, and the thread's processor time beside it: on a busy machine the second
+// shows what the work itself costs.
 class Stopwatch {
 public:
     double Milliseconds() const {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
             .count();
     }
+    double CpuMilliseconds() const { return ThreadCpuMilliseconds() - cpuStart_; }
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    double cpuStart_ = ThreadCpuMilliseconds();
 };
 
 // Every question is answered yes.
@@ -85,26 +98,30 @@ void FillList(app::TApp_TOOLWallpaperSet& page) {
 
 void BenchList(app::TApp_TOOLWallpaperSet& page, const std::wstring& tree) {
     FillList(page);
+    Stopwatch sort;
+    page.ActionFor(app::SetCommand::SortFileName).Execute();
+    std::printf("sort command on %d entries:                   %8.1f ms (processor %.1f ms)\n",
+                page.ImageEntries().Count(), sort.Milliseconds(), sort.CpuMilliseconds());
+
     TMyWStrings folder;
     folder.Add(tree + L"\\");
     Stopwatch add;
     page.AddFiles(folder);
-    std::printf("add folder (%d files in %d folders) to %d entries: %8.1f ms (%d entries)\n",
-                kFolders * kFilesPerFolder, kFolders, kEntries, add.Milliseconds(),
-                page.ImageEntries().Count());
-
-    Stopwatch sort;
-    page.ActionFor(app::SetCommand::SortFileName).Execute();
-    std::printf("sort command on %d entries:                   %8.1f ms\n",
-                page.ImageEntries().Count(), sort.Milliseconds());
+    std::printf(
+        "add folder (%d files in %d folders) to %d entries: %8.1f ms (processor %.1f ms, "
+        "%d entries)\n",
+        kFolders * kFilesPerFolder, kFolders, kEntries, add.Milliseconds(), add.CpuMilliseconds(),
+        page.ImageEntries().Count());
 
     ui::ListBox& list = page.ListBox_BmpList();
     for (int i = 0; i < kRemoved; ++i) list.Select(i * 13);
     page.PopupMenu_BmpListPopup();
     Stopwatch remove;
     page.ActionFor(app::SetCommand::ListDel).Execute();
-    std::printf("remove %d highlighted rows:                   %8.1f ms (%d entries)\n", kRemoved,
-                remove.Milliseconds(), page.ImageEntries().Count());
+    std::printf(
+        "remove %d highlighted rows:                   %8.1f ms (processor %.1f ms, "
+        "%d entries)\n",
+        kRemoved, remove.Milliseconds(), remove.CpuMilliseconds(), page.ImageEntries().Count());
 
     list.SetTopIndex(70000);
     Stopwatch redraw;
@@ -136,8 +153,8 @@ void BenchClick(app::TApp_TOOLWallpaperSet& page) {
         Stopwatch click;
         page.ListBox_BmpListClick();
         UpdateWindow(page.Preview().Grid().Handle());
-        std::printf("click on a 3840 x 2160 row to preview shown:   %8.1f ms\n",
-                    click.Milliseconds());
+        std::printf("click on a 3840 x 2160 row to preview shown:   %8.1f ms (processor %.1f ms)\n",
+                    click.Milliseconds(), click.CpuMilliseconds());
     }
     DeleteFileW(file.c_str());
     DeleteFileW(small.c_str());

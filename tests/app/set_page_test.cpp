@@ -257,5 +257,25 @@ TEST_F(SetPageTest, SortCommandsToggleTheirMarkerAndTheBoldRowFollowsTheCurrentI
     EXPECT_GT(InkOfRow(list, 1), InkOfRow(list, 0) + 10);
 }
 
+// The page's settings come back from the main window's settings file and go into it again.
+TEST_F(SetPageTest, SettingsRestoreTheInnerHeightTheDialogFoldersAndTheOptions) {
+    WriteFileBytes(settings_,
+                   "[WALLPAPERSET_Bounds]\r\nInnerHeight=300\r\n"
+                   "[WALLPAPERSET_Dialog]\r\nOpenFolder=C:\\walls\\\r\nFileCmdMove=C:\\moved\\\r\n"
+                   "[WALLPAPERSET_Option]\r\nToolBar=0\r\n");
+    app::TApp_TOOLWallpaperSet& page = StartPage();
+    RECT base{};
+    GetClientRect(GetParent(page.Preview().Pane().Handle()), &base);
+    EXPECT_EQ(base.bottom, 300);
+    EXPECT_FALSE(IsWindowVisible(page.Tools()->Handle()));
+    Close();
+    const std::string text = ReadFileBytes(settings_);
+    for (const char* line :
+         {"InnerHeight=300\r\n", "OpenFolder=C:\\walls\\\r\n", "FileCmdMove=C:\\moved\\\r\n",
+          "FileCmdCopy=\r\n", "ToolBar=0\r\n", "StatusBar=1\r\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
 }  // namespace
 }  // namespace tessera::testing

@@ -21,16 +21,18 @@ std::wstring BesideTheProgram(const std::wstring& name) {
 
 // A sunset of horizontal bands with a sun, so that the preview shows a picture.
 std::wstring Sample(const std::wstring& path, Color sky, Color sea) {
-    win::Bitmap bitmap(320, 200);
+    constexpr int kWidth = 960, kHeight = 600, kHorizon = 360, kSun = 90;
+    win::Bitmap bitmap(kWidth, kHeight);
     const Bgr24View pixels = bitmap.Pixels();
-    for (int y = 0; y < 200; ++y) {
-        const Color band = y < 120 ? sky : sea;
-        for (int x = 0; x < 320; ++x) {
+    for (int y = 0; y < kHeight; ++y) {
+        const Color band = y < kHorizon ? sky : sea;
+        const int shade = kHeight - y / 2;
+        for (int x = 0; x < kWidth; ++x) {
             std::uint8_t* p = pixels.Row(y) + 3 * x;
-            const int dx = x - 160, dy = y - 110;
-            const bool sun = dx * dx + dy * dy < 900 && y < 120;
-            p[0] = sun ? 0x40 : static_cast<std::uint8_t>(BlueOf(band) * (200 - y / 2) / 200);
-            p[1] = sun ? 0xD0 : static_cast<std::uint8_t>(GreenOf(band) * (200 - y / 2) / 200);
+            const int dx = x - kWidth / 2, dy = y - kHorizon;
+            const bool sun = dx * dx + dy * dy < kSun * kSun && y < kHorizon;
+            p[0] = sun ? 0x40 : static_cast<std::uint8_t>(BlueOf(band) * shade / kHeight);
+            p[1] = sun ? 0xD0 : static_cast<std::uint8_t>(GreenOf(band) * shade / kHeight);
             p[2] = sun ? 0xFF : RedOf(band);
         }
     }
