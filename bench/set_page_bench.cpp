@@ -5,13 +5,13 @@
 
 #include <commctrl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/set_page.h"
+#include "stopwatch.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
 #include "win/system/prompts.h"
@@ -27,29 +27,7 @@ constexpr int kFolders = 500;
 constexpr int kFilesPerFolder = 100;
 constexpr int kRemoved = 10000;
 
-double ThreadCpuMilliseconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto ticks = [](FILETIME t) {
-        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return static_cast<double>(ticks(kernel) + ticks(user)) / 1e4;
-}
-
-// Wall time, and the thread's processor time beside it: on a busy machine the second
-// shows what the work itself costs.
-class Stopwatch {
-public:
-    double Milliseconds() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
-            .count();
-    }
-    double CpuMilliseconds() const { return ThreadCpuMilliseconds() - cpuStart_; }
-
-private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    double cpuStart_ = ThreadCpuMilliseconds();
-};
+using bench::Stopwatch;
 
 // Every question is answered yes.
 class YesPrompter final : public win::Prompter {

@@ -12,13 +12,6 @@
 namespace tessera::testing {
 namespace {
 
-std::wstring BesideTheProgram(const std::wstring& name) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
-}
-
 // A sunset of horizontal bands with a sun, so that the preview shows a picture.
 std::wstring Sample(const std::wstring& path, Color sky, Color sea) {
     constexpr int kWidth = 960, kHeight = 600, kHorizon = 360, kSun = 90;

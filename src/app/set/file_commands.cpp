@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <optional>
+
 #include "app/set/file_paths.h"
 #include "app/set/file_progress.h"
 #include "win/dialogs/file_dialog_filter.h"
@@ -55,6 +57,9 @@ std::wstring WithSeparator(const std::wstring& folder) {
     return folder + L'\\';
 }
 
+constexpr int kSourceSlot = 0;
+constexpr int kTargetSlot = 1;
+
 // The read-only flags a step cleared so that it could replace or rename a file. Unless the
 // step commits, they are set again on the way out, also when an error escapes: a failed
 // step never leaves a file less protected than it found it.
@@ -74,14 +79,28 @@ public:
         cleared_[slot] = path;
         return true;
     }
+    // The flag of each file that has one; false, after showing that file's failure text,
+    // when one of them stays.
+    struct File {
+        const std::wstring& path;
+        bool readOnly;
+        std::wstring failure;
+    };
+    bool ClearBoth(const File& source, const File& target) {
+        for (const File* file : {&source, &target}) {
+            if (file->readOnly && !Clear(file->path, file == &source ? kSourceSlot : kTargetSlot)) {
+                ShowInfo(file->failure);
+                return false;
+            }
+        }
+        return true;
+    }
     void Commit() { committed_ = true; }
 
 private:
     std::wstring cleared_[2];
     bool committed_ = false;
 };
-
-constexpr int kSourceSlot = 0;
 
 // SHFileOperationW with FO_DELETE to the recycle bin, without its own question; whether it
 // reported success and nothing was aborted. Errors are shown by the system's own boxes.
@@ -94,7 +113,46 @@ bool SendToRecycleBin(HWND owner, const std::wstring& path) {
     operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION;
     return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
 }
-constexpr int kTargetSlot = 1;
+
+// The source's name in the chosen folder; nothing, after saying so, for its own folder.
+std::optional<std::wstring> TargetInFolder(const std::wstring& source, const std::wstring& folder) {
+    const std::wstring target = WithSeparator(folder) + FileNameOf(source);
+    if (!SameFileName(source, target)) return target;
+    ShowInfo(folder + L"\r同じフォルダを指定することはできません");
+    return std::nullopt;
+}
+
+// What a step says about its target: the questions before replacing an existing file and
+// the message when the missing folder cannot be made; each text follows the path.
+struct TargetTexts {
+    const wchar_t* readOnlyExists;
+    const wchar_t* exists;
+    const wchar_t* folderFailed;
+};
+constexpr TargetTexts kRenameTexts{L"\rは既に存在し読み取り専用属性がついています\r上書きしますか",
+                                   L"\rは既に存在します\r上書きしますか",
+                                   L"\rフォルダの作成に失敗しました"};
+constexpr TargetTexts kMoveTexts{
+    L"\r移動先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
+    L"\r上書きしますか",
+    L"\r移動先のフォルダには既に同名のファイルが存在します\r上書きしますか",
+    L"\rフォルダの作成に失敗しました\r移動はできません"};
+constexpr TargetTexts kCopyTexts{
+    L"\rコピー先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
+    L"\r上書きしますか",
+    L"\rコピー先のフォルダには既に同名のファイルが存在します\r上書きしますか",
+    L"\rフォルダの作成に失敗しました\rファイルコピーはできません"};
+
+// An existing target is replaced only on Yes; a missing target's folder is made (one
+// level).
+int AskAboutTarget(const std::wstring& target, const TargetTexts& texts) {
+    if (IsExistingFile(target) || IsExistingFolder(target))
+        return AskYesNoCancel(target + (IsReadOnly(target) ? texts.readOnlyExists : texts.exists));
+    const std::wstring folder = FolderOf(target);
+    if (folder.empty() || IsExistingFolder(folder) || CreateFolder(folder)) return IDYES;
+    ShowInfo(folder + texts.folderFailed);
+    return IDNO;
+}
 
 }  // namespace
 
@@ -115,6 +173,13 @@ void FileCommands::ReplaceEntries(const std::wstring& from, const std::wstring& 
     for (int i = entries_.Count() - 1; i >= 0; --i) {
         if (SameFileName(entries_.At(i), from)) entries_.Put(i, to);
     }
+}
+
+// The entries follow the file to its new name, which keeps the read-only flag it had.
+void FileCommands::Follow(const std::wstring& source, const std::wstring& target, bool readOnly,
+                          const std::wstring& flagLost) {
+    ReplaceEntries(source, target);
+    if (readOnly && !SetReadOnly(target)) ShowInfo(flagLost);
 }
 
 void FileCommands::RemoveEntries(const std::wstring& path) {
@@ -156,34 +221,21 @@ int FileCommands::AskRenameTarget(const std::wstring& source, const std::wstring
             L"\r\r拡張子を変更すると、ファイルが使えなくなる可能性があります。\r変更しますか?");
         if (answer != IDYES) return answer;
     }
-    if (IsExistingFile(target) || IsExistingFolder(target)) {
-        if (IsReadOnly(target))
-            return AskYesNoCancel(target +
-                                  L"\rは既に存在し読み取り専用属性がついています\r上書きしますか");
-        return AskYesNoCancel(target + L"\rは既に存在します\r上書きしますか");
-    }
-    const std::wstring folder = FolderOf(target);
-    if (!folder.empty() && !IsExistingFolder(folder) && !CreateFolder(folder)) {
-        ShowInfo(folder + L"\rフォルダの作成に失敗しました");
-        return IDNO;
-    }
-    return IDYES;
+    return AskAboutTarget(target, kRenameTexts);
 }
 
 int FileCommands::RenameFile(const std::wstring& source, const std::wstring& target,
                              bool sourceReadOnly) {
     ClearedReadOnly flags;
-    if (sourceReadOnly && !flags.Clear(source, kSourceSlot)) {
-        ShowInfo(L"変更前のファイル\r" + source +
-                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません");
+    const bool targetReadOnly = IsReadOnly(target) && !SameFileName(source, target);
+    if (!flags.ClearBoth(
+            {source, sourceReadOnly,
+             L"変更前のファイル\r" + source +
+                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません"},
+            {target, targetReadOnly,
+             L"変更後のファイル\r" + target +
+                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません"}))
         return IDYES;
-    }
-    const bool targetReadOnly = IsReadOnly(target);
-    if (targetReadOnly && !flags.Clear(target, kTargetSlot)) {
-        ShowInfo(L"変更後のファイル\r" + target +
-                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません");
-        return IDYES;
-    }
     if (!MoveFileExW(source.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         const DWORD code = GetLastError();
@@ -191,60 +243,38 @@ int FileCommands::RenameFile(const std::wstring& source, const std::wstring& tar
         return IDYES;
     }
     flags.Commit();
-    ReplaceEntries(source, target);
-    if ((sourceReadOnly || targetReadOnly) && !SetReadOnly(target))
-        ShowInfo(target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした");
+    Follow(source, target, sourceReadOnly || targetReadOnly,
+           target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした");
     return IDYES;
 }
 
 int FileCommands::MoveEntryFile(const std::wstring& source, const std::wstring& folder) {
-    const std::wstring base = WithSeparator(folder);
-    const std::wstring target = base + FileNameOf(source);
-    if (SameFileName(source, target)) {
-        ShowInfo(folder + L"\r同じフォルダを指定することはできません");
-        return IDNO;
-    }
+    const auto found = TargetInFolder(source, folder);
+    if (!found) return IDNO;
+    const std::wstring& target = *found;
     if (IsReadOnly(source)) {
         const int answer = AskYesNoCancel(
             source +
             L"\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか");
         if (answer != IDYES) return answer;
     }
-    const int answer = AskMoveTarget(target, base);
+    const int answer = AskAboutTarget(target, kMoveTexts);
     if (answer != IDYES) return answer;
     return MoveFileTo(source, target);
-}
-
-int FileCommands::AskMoveTarget(const std::wstring& target, const std::wstring& folder) {
-    if (IsExistingFile(target) || IsExistingFolder(target)) {
-        if (IsReadOnly(target))
-            return AskYesNoCancel(target +
-                                  L"\r移動先のフォルダには既に同名のファイルが存在し、"
-                                  L"更に読み取り専用属性がついています\r上書きしますか");
-        return AskYesNoCancel(
-            target + L"\r移動先のフォルダには既に同名のファイルが存在します\r上書きしますか");
-    }
-    if (!IsExistingFolder(folder) && !CreateFolder(folder)) {
-        ShowInfo(folder + L"\rフォルダの作成に失敗しました\r移動はできません");
-        return IDNO;
-    }
-    return IDYES;
 }
 
 int FileCommands::MoveFileTo(const std::wstring& source, const std::wstring& target) {
     ClearedReadOnly flags;
     const bool sourceReadOnly = IsReadOnly(source);
-    if (sourceReadOnly && !flags.Clear(source, kSourceSlot)) {
-        ShowInfo(source +
-                 L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません");
-        return IDYES;
-    }
     const bool targetReadOnly = IsReadOnly(target);
-    if (targetReadOnly && !flags.Clear(target, kTargetSlot)) {
-        ShowInfo(target +
-                 L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません");
+    if (!flags.ClearBoth(
+            {source, sourceReadOnly,
+             source +
+                 L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません"},
+            {target, targetReadOnly,
+             target +
+                 L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません"}))
         return IDYES;
-    }
     const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
     if (!MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress_,
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
@@ -253,35 +283,18 @@ int FileCommands::MoveFileTo(const std::wstring& source, const std::wstring& tar
         return IDYES;
     }
     flags.Commit();
-    ReplaceEntries(source, target);
-    if ((sourceReadOnly || targetReadOnly) && !SetReadOnly(target))
-        ShowInfo(target +
-                 L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした");
+    Follow(source, target, sourceReadOnly || targetReadOnly,
+           target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした");
     return IDYES;
 }
 
 int FileCommands::CopyEntryFile(const std::wstring& source, const std::wstring& folder) {
-    const std::wstring base = WithSeparator(folder);
-    const std::wstring target = base + FileNameOf(source);
-    if (SameFileName(source, target)) {
-        ShowInfo(folder + L"\r同じフォルダを指定することはできません");
-        return IDNO;
-    }
+    const auto found = TargetInFolder(source, folder);
+    if (!found) return IDNO;
+    const std::wstring& target = *found;
     const bool targetReadOnly = IsReadOnly(target);
-    if (IsExistingFile(target) || IsExistingFolder(target)) {
-        const int answer =
-            targetReadOnly
-                ? AskYesNoCancel(target +
-                                 L"\rコピー先のフォルダには既に同名のファイルが存在し、"
-                                 L"更に読み取り専用属性がついています\r上書きしますか")
-                : AskYesNoCancel(target +
-                                 L"\rコピー先のフォルダには既に同名のファイルが存在します"
-                                 L"\r上書きしますか");
-        if (answer != IDYES) return answer;
-    } else if (!IsExistingFolder(base) && !CreateFolder(base)) {
-        ShowInfo(base + L"\rフォルダの作成に失敗しました\rファイルコピーはできません");
-        return IDNO;
-    }
+    const int answer = AskAboutTarget(target, kCopyTexts);
+    if (answer != IDYES) return answer;
     if (targetReadOnly && !ClearReadOnly(target)) {
         ShowInfo(
             target +

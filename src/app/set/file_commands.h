@@ -27,9 +27,10 @@ public:
 private:
     int AskRenameTarget(const std::wstring& source, const std::wstring& target);
     int RenameFile(const std::wstring& source, const std::wstring& target, bool sourceReadOnly);
-    int AskMoveTarget(const std::wstring& target, const std::wstring& folder);
     int MoveFileTo(const std::wstring& source, const std::wstring& target);
     void ReplaceEntries(const std::wstring& from, const std::wstring& to);
+    void Follow(const std::wstring& source, const std::wstring& target, bool readOnly,
+                const std::wstring& flagLost);
     void RemoveEntries(const std::wstring& path);
 
     TMyListBoxExStrings& entries_;
