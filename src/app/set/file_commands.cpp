@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/set/file_paths.h"
@@ -175,13 +176,6 @@ void FileCommands::ReplaceEntries(const std::wstring& from, const std::wstring& 
     }
 }
 
-// The entries follow the file to its new name, which keeps the read-only flag it had.
-void FileCommands::Follow(const std::wstring& source, const std::wstring& target, bool readOnly,
-                          const std::wstring& flagLost) {
-    ReplaceEntries(source, target);
-    if (readOnly && !SetReadOnly(target)) ShowInfo(flagLost);
-}
-
 void FileCommands::RemoveEntries(const std::wstring& path) {
     const TMyWStringsUpdate update(entries_);
     for (int i = entries_.Count() - 1; i >= 0; --i) {
@@ -226,25 +220,41 @@ int FileCommands::AskRenameTarget(const std::wstring& source, const std::wstring
 
 int FileCommands::RenameFile(const std::wstring& source, const std::wstring& target,
                              bool sourceReadOnly) {
-    ClearedReadOnly flags;
+    const ReplaceTexts texts{
+        .sourceFlag = L"変更前のファイル\r" + source +
+                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
+        .targetFlag = L"変更後のファイル\r" + target +
+                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
+        .failed = source + L"\rの名前を変更できませんでした\r\r",
+        .reason = RenameFailure,
+        .flagLost = target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした"};
+    // A name that differs only in case is the source itself, whose flag is cleared already.
     const bool targetReadOnly = IsReadOnly(target) && !SameFileName(source, target);
-    if (!flags.ClearBoth(
-            {source, sourceReadOnly,
-             L"変更前のファイル\r" + source +
-                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません"},
-            {target, targetReadOnly,
-             L"変更後のファイル\r" + target +
-                 L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません"}))
+    return Replace(source, target, {sourceReadOnly, targetReadOnly}, texts, [&] {
+        const bool moved = MoveFileExW(source.c_str(), target.c_str(),
+                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+        return moved ? DWORD{ERROR_SUCCESS} : GetLastError();
+    });
+}
+
+// Clears the flags the new name needs and runs the system's call (which answers its error
+// code); the entries then follow the file, which keeps a read-only flag it or the replaced
+// file had. A failure is shown with its reason and leaves every flag as it was.
+int FileCommands::Replace(const std::wstring& source, const std::wstring& target,
+                          ReadOnlyPair readOnly, const ReplaceTexts& texts,
+                          const std::function<DWORD()>& run) {
+    ClearedReadOnly flags;
+    if (!flags.ClearBoth({source, readOnly.source, texts.sourceFlag},
+                         {target, readOnly.target, texts.targetFlag}))
         return IDYES;
-    if (!MoveFileExW(source.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
-        const DWORD code = GetLastError();
-        ShowInfo(source + L"\rの名前を変更できませんでした\r\r" + RenameFailure(code));
+    const DWORD code = run();
+    if (code != ERROR_SUCCESS) {
+        ShowInfo(texts.failed + texts.reason(code));
         return IDYES;
     }
     flags.Commit();
-    Follow(source, target, sourceReadOnly || targetReadOnly,
-           target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした");
+    ReplaceEntries(source, target);
+    if ((readOnly.source || readOnly.target) && !SetReadOnly(target)) ShowInfo(texts.flagLost);
     return IDYES;
 }
 
@@ -264,28 +274,24 @@ int FileCommands::MoveEntryFile(const std::wstring& source, const std::wstring& 
 }
 
 int FileCommands::MoveFileTo(const std::wstring& source, const std::wstring& target) {
-    ClearedReadOnly flags;
-    const bool sourceReadOnly = IsReadOnly(source);
-    const bool targetReadOnly = IsReadOnly(target);
-    if (!flags.ClearBoth(
-            {source, sourceReadOnly,
-             source +
-                 L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません"},
-            {target, targetReadOnly,
-             target +
-                 L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません"}))
-        return IDYES;
-    const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
-    if (!MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress_,
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
-        const DWORD code = GetLastError();
-        ShowInfo(source + L"\r移動できませんでした\r\r" + MoveFailure(code));
-        return IDYES;
-    }
-    flags.Commit();
-    Follow(source, target, sourceReadOnly || targetReadOnly,
-           target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした");
-    return IDYES;
+    const ReplaceTexts texts{
+        .sourceFlag =
+            source +
+            L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
+        .targetFlag =
+            target +
+            L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
+        .failed = source + L"\r移動できませんでした\r\r",
+        .reason = MoveFailure,
+        .flagLost =
+            target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした"};
+    return Replace(source, target, {IsReadOnly(source), IsReadOnly(target)}, texts, [&] {
+        const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
+        const bool moved =
+            MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress_,
+                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+        return moved ? DWORD{ERROR_SUCCESS} : GetLastError();
+    });
 }
 
 int FileCommands::CopyEntryFile(const std::wstring& source, const std::wstring& folder) {

@@ -4,6 +4,7 @@
 // following the file, and answers IDYES, IDNO or IDCANCEL; IDCANCEL stops the command.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "app/set/list_box_strings.h"
@@ -28,9 +29,21 @@ private:
     int AskRenameTarget(const std::wstring& source, const std::wstring& target);
     int RenameFile(const std::wstring& source, const std::wstring& target, bool sourceReadOnly);
     int MoveFileTo(const std::wstring& source, const std::wstring& target);
+    struct ReadOnlyPair {
+        bool source;
+        bool target;
+    };
+    // The texts of one way of giving a file a new name.
+    struct ReplaceTexts {
+        std::wstring sourceFlag;  // the source's flag cannot be cleared
+        std::wstring targetFlag;  // the target's flag cannot be cleared
+        std::wstring failed;      // the system's call failed; its reason follows
+        std::wstring (*reason)(DWORD code);
+        std::wstring flagLost;  // the file got its name but not its flag
+    };
+    int Replace(const std::wstring& source, const std::wstring& target, ReadOnlyPair readOnly,
+                const ReplaceTexts& texts, const std::function<DWORD()>& run);
     void ReplaceEntries(const std::wstring& from, const std::wstring& to);
-    void Follow(const std::wstring& source, const std::wstring& target, bool readOnly,
-                const std::wstring& flagLost);
     void RemoveEntries(const std::wstring& path);
 
     TMyListBoxExStrings& entries_;
