@@ -72,6 +72,17 @@ TEST_F(SetPageTest, StartsWithTheListFileTheWallpaperAndTheCommandLine) {
                   std::to_wstring(preview.Height()) + L"/8x6)");
     EXPECT_TRUE(page.ActionFor(app::PageCommand::ZoomUp).Enabled());
     EXPECT_TRUE(page.ActionFor(SetCommand::ListDel).Enabled());
+    // The progress bar waits on the tool bar; the colour menu follows the colour box.
+    EXPECT_EQ(GetParent(page.ProgressBar_FileCmd().Handle()), page.Tools()->Handle());
+    EXPECT_FALSE(page.ProgressBar_FileCmd().Visible());
+    EXPECT_EQ(page.ProgressBar_FileCmd().Range(), (ui::ProgressRange{0, 100}));
+    EXPECT_EQ(ui::Menu::Captions(page.MainMenu()->SubMenu(L"MenuItem_File")),
+              (Texts{L"画像を追加(&O)...", L"フォルダ内の画像を追加(&F)...", L"-",
+                     L"リストをソート(&S)", L"リストから削除(&D)", L"-",
+                     L"画像ファイルのフォルダを開く", L"ファイル操作(&L)", L"-", L"終了(&X)"}));
+    const HMENU colors = page.MainMenu()->SubMenu(L"MenuItem_WallpaperSelColor");
+    ASSERT_EQ(GetMenuItemCount(colors), page.Panel_Control().ColorBox_SelColor().Count());
+    EXPECT_EQ(GetMenuState(colors, 1, MF_BYPOSITION) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
 
     // Opening the wallpaper shows it tiled from the primary monitor's corner.
     page.ListBox_BmpList().SetCaret(3);
