@@ -2,7 +2,6 @@
 // gathered files into a long list, and scanning a folder tree.
 #include <windows.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -11,6 +10,7 @@
 
 #include "core/image_list.h"
 #include "core/sort_state.h"
+#include "stopwatch.h"
 #include "win/files/my_file_strings.h"
 #include "win/text/natural_compare.h"
 #include "win/text/path_compare.h"
@@ -23,28 +23,7 @@ constexpr int kEntries = 100000;
 constexpr int kFolders = 500;
 constexpr int kFilesPerFolder = 100;
 
-double ThreadCpuSeconds() {
-    FILETIME created, exited, kernel, user;
-    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
-    const auto ticks = [](FILETIME t) {
-        return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-    };
-    return static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
-}
-
-// Wall time, and the thread's processor time beside it: on a busy machine the second
-// shows what the work itself costs.
-class Stopwatch {
-public:
-    double Seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
-    double CpuSeconds() const { return ThreadCpuSeconds() - cpuStart_; }
-
-private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    double cpuStart_ = ThreadCpuSeconds();
-};
+using bench::Stopwatch;
 
 // Names as people's picture folders hold them: camera names, Japanese titles with kanji,
 // full-width and circled numbers, and plain words.

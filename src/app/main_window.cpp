@@ -73,6 +73,7 @@ void TApp_TOOLWallpaper::FormCreate() {
     SetFontSpec(ui::FontSpec{});
 
     setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this);
+    setPage_->SetListFileName(listFileName_);
     if (!setPage_->Create(tabSheetSet_.Handle()))
         throw std::runtime_error("the selection page cannot be created");
     DockPage(*setPage_, tabSheetSet_);

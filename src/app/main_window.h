@@ -33,6 +33,8 @@ public:
 
     // The settings file (empty: the one beside the program).
     void SetSettingsFileName(std::wstring fileName) { settingsFileName_ = std::move(fileName); }
+    // The selection page's list file (empty: the one beside the program).
+    void SetListFileName(std::wstring fileName) { listFileName_ = std::move(fileName); }
     void LoadSettings();
     void SaveSettings();
 
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<TMyIniFile> OpenSettings() const;
 
     std::wstring settingsFileName_;
+    std::wstring listFileName_;
     ui::TabControl pageControl_{L"PageControl1", this};
     ui::Panel tabSheetCreate_;
     ui::Panel tabSheetSet_;

@@ -83,6 +83,7 @@ public:
     // The page's MainMenu_Main: its menu bar, which the main window shows.
     HMENU MenuBar() const { return mainMenu_ ? mainMenu_->Handle() : nullptr; }
     const ui::Menu* MainMenu() const { return mainMenu_.get(); }
+    ui::Menu* MainMenu() { return mainMenu_.get(); }
     ui::Panel& Body() { return body_; }
     // The action of one of the page's commands (PageCommand or the page's own enum).
     ui::Action& ActionFor(ui::CommandId command) const { return (*Actions())[command]; }

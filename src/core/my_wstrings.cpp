@@ -193,6 +193,26 @@ void TMyWStrings::Delete(int index) {
     Changed();
 }
 
+// Each kept line moves once, however many lines go: removing thousands of rows from a long
+// list costs one pass instead of one shift of the rest per row.
+void TMyWStrings::DeleteRows(const std::vector<int>& rows) {
+    if (rows.empty()) return;
+    std::size_t next = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        while (next < rows.size() && rows[next] < static_cast<int>(i)) ++next;
+        if (next < rows.size() && rows[next] == static_cast<int>(i)) {
+            DropObject(items_[i]);
+            ++next;
+            continue;
+        }
+        if (kept != i) items_[kept] = std::move(items_[i]);
+        ++kept;
+    }
+    items_.resize(kept);
+    Changed();
+}
+
 void TMyWStrings::Exchange(int i, int j) {
     if (!InRange(i) || !InRange(j)) return;
     std::swap(items_[static_cast<std::size_t>(i)], items_[static_cast<std::size_t>(j)]);

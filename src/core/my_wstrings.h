@@ -69,6 +69,8 @@ public:
     virtual void Clear();
     void CustomSort(const TMyWStringsCompare& compare);
     virtual void Delete(int index);
+    // Removes the lines at the given indices (ascending, no repeats) in one pass.
+    virtual void DeleteRows(const std::vector<int>& rows);
     virtual void Exchange(int i, int j);
     void SortByPath();
     void SortRangeByPath(int from, int to);

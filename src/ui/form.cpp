@@ -25,8 +25,11 @@ void Form::SetToolBar(std::unique_ptr<ToolBar> bar) {
     toolBar_->onHint = [this](const std::wstring& hint) { ShowHint(hint); };
 }
 
+// A control is registered with the pop-up once; later calls change only its text.
 void Form::SetHint(HWND control, const std::wstring& hint) {
+    const bool known = hints_.count(control) != 0;
     hints_[control] = hint;
+    if (known) return;
     if (!tooltip_) {
         tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "win/system/last_error.h"
@@ -63,6 +64,26 @@ void ToolBar::Refresh() {
         SendMessageW(bar_.get(), TB_CHECKBUTTON, button.idCommand,
                      MAKELPARAM(action->Checked(), 0));
     }
+}
+
+// A separator's bitmap index is its width. The control is centred vertically in the
+// separator's rectangle, keeping its own height.
+bool ToolBar::HostControl(HWND control, int width) {
+    const HWND bar = bar_.get();
+    TBBUTTON space{};
+    space.iBitmap = width;
+    space.fsStyle = BTNS_SEP;
+    if (!SendMessageW(bar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&space))) return false;
+    const auto index = static_cast<WPARAM>(SendMessageW(bar, TB_BUTTONCOUNT, 0, 0) - 1);
+    RECT slot{};
+    if (!SendMessageW(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&slot))) return false;
+    RECT own{};
+    GetWindowRect(control, &own);
+    const int height = std::min<int>(own.bottom - own.top, slot.bottom - slot.top);
+    SetParent(control, bar);
+    return SetWindowPos(control, HWND_TOP, slot.left,
+                        slot.top + (slot.bottom - slot.top - height) / 2, width, height,
+                        SWP_NOACTIVATE) != FALSE;
 }
 
 void ToolBar::SetPopupHints(bool on) {

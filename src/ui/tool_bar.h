@@ -31,6 +31,9 @@ public:
 
     HWND Handle() const { return bar_.get(); }
     void Refresh();
+    // Places a control on the bar after the last button, over a separator of its width;
+    // the control becomes a child of the bar and keeps its own visibility.
+    bool HostControl(HWND control, int width);
     bool PopupHints() const { return popupHints_; }
     void SetPopupHints(bool on);
     // The menu a drop-down button shows under itself.

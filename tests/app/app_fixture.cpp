@@ -12,6 +12,7 @@ void MainWindowTest::SetUp() {
     InitCommonControlsEx(&controls);
     win::InstallTextServices();
     settings_ = folder_.File(L"tessera.ini");
+    listFile_ = folder_.File(L"tessera.list");
     scopedPrompter_ = std::make_unique<win::ScopedPrompter>(prompter_);
     scopedKeys_ = std::make_unique<win::ScopedKeyState>(keys_);
     scopedDialogs_ = std::make_unique<win::ScopedDialogRunner>(dialogs_);
@@ -30,6 +31,7 @@ app::TApp_TOOLWallpaper& MainWindowTest::Start() {
     window_ = std::make_unique<app::TApp_TOOLWallpaper>();
     window_->postQuitOnDestroy = false;
     window_->SetSettingsFileName(settings_);
+    window_->SetListFileName(listFile_);
     EXPECT_TRUE(window_->Create());
     window_->Show();
     PumpMessages();

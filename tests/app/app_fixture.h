@@ -29,6 +29,7 @@ protected:
 
     TempFolder folder_;
     std::wstring settings_;
+    std::wstring listFile_;
     ScriptedPrompter prompter_;
     ScriptedKeyState keys_;
     ScriptedDialogs dialogs_;

@@ -249,6 +249,23 @@ TEST(MyWStringsTest, OwnedObjectsAreDestroyedAndOthersLeftAlone) {
     EXPECT_EQ(destroyed, 5);
 }
 
+TEST(MyWStringsTest, DeleteRowsRemovesManyLinesInOnePassWithTheirObjects) {
+    int destroyed = 0;
+    TMyWStrings list;
+    list.SetOwnsObjects(true);
+    for (const wchar_t* text : {L"a", L"b", L"c", L"d", L"e", L"f"})
+        list.AddObject(text, std::make_unique<Tracked>(destroyed));
+    int changes = 0;
+    list.SetOnChange([&changes](TMyWStrings&) { ++changes; });
+    // Indices outside the list and repeated ones are passed over.
+    list.DeleteRows({-1, 0, 2, 2, 3, 9});
+    EXPECT_EQ(list.GetText(), L"b\r\ne\r\nf\r\n");
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(changes, 1);
+    list.DeleteRows({});
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(MyWStringsTest, AssignCopiesTextsNotObjects) {
     int destroyed = 0;
     Tracked object(destroyed);

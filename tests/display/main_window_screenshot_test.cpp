@@ -12,13 +12,6 @@
 namespace tessera::testing {
 namespace {
 
-std::wstring BesideTheProgram(const std::wstring& name) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
-}
-
 // On the two-monitor desktop the main window draws its tabs' Japanese captions: the tab
 // strip is not blank.
 TEST_F(MainWindowTest, TheMainWindowRendersItsTabCaptions) {

@@ -48,6 +48,13 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     fclose(file);
 }
 
+std::wstring BesideTheProgram(const std::wstring& name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::wstring program(path);
+    return program.substr(0, program.find_last_of(L'\\') + 1) + name;
+}
+
 void PumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -23,6 +23,8 @@ private:
 
 std::string ReadFileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// A file in the folder of the test program (pictures the tests leave to look at).
+std::wstring BesideTheProgram(const std::wstring& name);
 // Handles the messages waiting in this thread's queue.
 void PumpMessages();
 Rect WindowRect(HWND window);

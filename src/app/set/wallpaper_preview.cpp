@@ -1,0 +1,57 @@
+#include "app/set/wallpaper_preview.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "win/desktop/monitors.h"
+#include "win/desktop/wallpaper_compose.h"
+#include "win/imaging/image_files.h"
+
+namespace tessera::app {
+
+WallpaperPreview::WallpaperPreview(ui::Component* owner) : pane_(L"Wallpaper", owner) {}
+
+bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
+    // The system's application icon stands in until the program has artwork of its own.
+    if (!pane_.Create(parent, LoadIconW(nullptr, IDI_APPLICATION), L"[ 壁紙画像 ]", bottomSpace))
+        return false;
+    Grid().SetBitmap(&composed_);
+    return true;
+}
+
+bool WallpaperPreview::Load(const std::wstring& path) {
+    return win::LoadBmpToBitmap(loaded_, path);
+}
+
+void WallpaperPreview::Render(DisplayStyle style, Color color) {
+    WallpaperParams params;
+    params.Style = style;
+    params.BackgroundColor = color;
+    params.Position = ImagePosition::Default;
+    params.Origin = win::MonitorIndexFromPoint({0, 0});
+    params.OutsideColor = color;
+    win::ComposeWallpaper(composed_, loaded_, params, win::MyScreen());
+    Grid().Refresh();
+}
+
+void WallpaperPreview::Renew() {
+    wchar_t caption[96];
+    std::swprintf(caption, std::size(caption), L"壁紙画像/元画像 (%dx%d/%dx%d)", composed_.Width(),
+                  composed_.Height(), loaded_.Width(), loaded_.Height());
+    pane_.Caption().SetText(caption);
+    Grid().SettlePosition();
+}
+
+bool WallpaperPreview::CanZoom() const {
+    return !composed_.Empty();
+}
+
+DisplayStyle SelectionPageStyle(int index) {
+    switch (index) {
+        case 0: return DisplayStyle::Center;
+        case 2: return DisplayStyle::Stretch;
+        default: return DisplayStyle::Tile;
+    }
+}
+
+}  // namespace tessera::app

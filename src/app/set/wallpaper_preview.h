@@ -1,0 +1,46 @@
+#pragma once
+// The selection page's preview: the current image composed over the whole desktop in the
+// chosen style and colour, in the framed preview pane with its caption
+// "壁紙画像/元画像 (%dx%d/%dx%d)".
+#include <windows.h>
+
+#include <string>
+
+#include "core/color.h"
+#include "core/placement.h"
+#include "ui/preview_pane.h"
+#include "win/imaging/bitmap.h"
+
+namespace tessera::app {
+
+class WallpaperPreview {
+public:
+    explicit WallpaperPreview(ui::Component* owner);
+    // bottomSpace: design pixels below the caption.
+    bool Create(HWND parent, int bottomSpace);
+
+    ui::PreviewPane& Pane() { return pane_; }
+    ui::PreviewGrid& Grid() { return pane_.Grid(); }
+    // Loads a bitmap file as the image to compose; on failure the old image stays.
+    bool Load(const std::wstring& path);
+    // Composes the loaded image on every monitor, the tiles starting from the monitor at
+    // the desktop's point (0, 0).
+    void Render(DisplayStyle style, Color color);
+    // The caption with both sizes; the image is settled in its area.
+    void Renew();
+    // Whether zooming has something to show.
+    bool CanZoom() const;
+
+    const win::Bitmap& Loaded() const { return loaded_; }
+    const win::Bitmap& Composed() const { return composed_; }
+
+private:
+    ui::PreviewPane pane_;
+    win::Bitmap loaded_;
+    win::Bitmap composed_;
+};
+
+// The style combo's entries and the style each stands for.
+DisplayStyle SelectionPageStyle(int index);
+
+}  // namespace tessera::app

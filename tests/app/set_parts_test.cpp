@@ -1,0 +1,157 @@
+// The selection page's parts without the main window: the list strings kept in step with
+// the virtual list control, drive parts, and the file progress bar.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/set/file_paths.h"
+#include "app/set/file_progress.h"
+#include "app/set/list_box_strings.h"
+#include "support/windows_helpers.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/panel.h"
+
+namespace tessera::testing {
+namespace {
+
+class SetPartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_ =
+            CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
+                            400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(frame_);
+        ASSERT_TRUE(panel_.Create(frame_, RECT{0, 0, 400, 300}));
+        ASSERT_TRUE(list_.Create(panel_.Handle(), RECT{0, 0, 400, 160}));  // 10 rows
+    }
+    void TearDown() override { DestroyWindow(frame_); }
+
+    void Fill(int count) {
+        const TMyWStringsUpdate update(entries_);
+        for (int i = 0; i < count; ++i) entries_.Add(L"C:\\p\\" + std::to_wstring(i) + L".bmp");
+    }
+
+    HWND frame_ = nullptr;
+    ui::Panel panel_{L"Panel_Test", nullptr};
+    ui::ListBox list_{L"ListBox_BmpList", nullptr};
+    app::TMyListBoxExStrings entries_{list_};
+};
+
+TEST_F(SetPartsTest, TheRowCountFollowsTheLinesAndTheViewKeepsItsTopRow) {
+    Fill(1000);
+    EXPECT_EQ(list_.Count(), 1000);
+    list_.SetTopIndex(500);
+    entries_.Add(L"C:\\p\\late.bmp");
+    EXPECT_EQ(list_.Count(), 1001);
+    EXPECT_EQ(list_.TopIndex(), 500);
+    entries_.Insert(0, L"C:\\p\\first.bmp");
+    EXPECT_EQ(list_.TopIndex(), 500);
+    entries_.Clear();
+    EXPECT_EQ(list_.Count(), 0);
+}
+
+TEST_F(SetPartsTest, SelectionMarksMoveUpWithTheirLinesWhenRowsAreDeleted) {
+    Fill(10);
+    for (int row : {2, 5, 8}) list_.Select(row);
+    entries_.Delete(3);
+    EXPECT_EQ(list_.SelectedIndices(), (std::vector<int>{2, 4, 7}));
+    EXPECT_EQ(entries_.At(4), L"C:\\p\\5.bmp");
+    // Many rows at once: the marks of the rows that stay go with them.
+    entries_.DeleteRows({0, 2, 5});
+    EXPECT_EQ(list_.Count(), 6);
+    EXPECT_EQ(list_.SelectedIndices(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(entries_.At(2), L"C:\\p\\5.bmp");
+    EXPECT_EQ(entries_.At(4), L"C:\\p\\8.bmp");
+}
+
+TEST_F(SetPartsTest, AnUpdateDrawsNothingAndKeepsTheFocusRowNumber) {
+    Fill(20);
+    list_.SetCaret(7);
+    entries_.BeginUpdate();
+    entries_.BeginUpdate();
+    EXPECT_TRUE(entries_.Updating());
+    entries_.Add(L"C:\\p\\new.bmp");
+    EXPECT_EQ(list_.Count(), 20);  // the control waits for the end of the update
+    entries_.Exchange(0, 7);
+    entries_.EndUpdate();
+    EXPECT_TRUE(entries_.Updating());  // only the outermost end counts
+    entries_.EndUpdate();
+    EXPECT_FALSE(entries_.Updating());
+    EXPECT_EQ(list_.Count(), 21);
+    EXPECT_EQ(list_.Caret(), 7);
+}
+
+TEST(DrivePart, NamesTheDriveOrTheShareOfAPath) {
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* drive;
+    };
+    const Case cases[] = {
+        {L"C:\\pics\\a.bmp", L"C:"},
+        {L"d:a.bmp", L"d:"},
+        {L"\\\\server\\share\\pics\\a.bmp", L"\\\\server\\share"},
+        {L"\\\\server\\share", L"\\\\server\\share"},
+        {L"\\\\?\\C:\\pics\\a.bmp", L"C:"},
+        {L"\\\\?\\UNC\\server\\share\\a.bmp", L"\\\\?\\UNC\\server\\share"},
+        {L"pics\\a.bmp", L""},
+        {L"1:\\a.bmp", L""},
+        {L"", L""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::DrivePart(c.path), c.drive) << c.path;
+    EXPECT_TRUE(app::OnSameDrive(L"c:\\a.bmp", L"C:\\b\\c.bmp"));
+    EXPECT_FALSE(app::OnSameDrive(L"C:\\a.bmp", L"D:\\a.bmp"));
+}
+
+class FileProgressTest : public SetPartsTest {
+protected:
+    void SetUp() override {
+        SetPartsTest::SetUp();
+        ASSERT_TRUE(bar_.Create(panel_.Handle(), RECT{0, 200, 100, 216}));
+        bar_.SetRange({0, 100});
+        bar_.SetVisible(false);
+    }
+    DWORD Report(long long total, long long done) {
+        LARGE_INTEGER size{}, transferred{}, none{};
+        size.QuadPart = total;
+        transferred.QuadPart = done;
+        return app::FileCmdProgress(size, transferred, none, none, 1, CALLBACK_CHUNK_FINISHED,
+                                    nullptr, nullptr, &bar_);
+    }
+    ui::ProgressBar bar_{L"ProgressBar_FileCmd", nullptr};
+};
+
+TEST_F(FileProgressTest, TheBarShowsTheShareTransferredAndTheTransferGoesOn) {
+    const app::ScopedFileProgress shown(bar_, false);
+    EXPECT_TRUE(bar_.Visible());
+    EXPECT_EQ(bar_.Position(), 0);
+    EXPECT_EQ(Report(3'000'000'000LL, 1'000'000'000LL), static_cast<DWORD>(PROGRESS_CONTINUE));
+    EXPECT_EQ(bar_.Position(), 33);  // truncated, not rounded
+    Report(8'000'000'000'000LL, 7'999'999'999'999LL);
+    EXPECT_EQ(bar_.Position(), 99);
+    Report(0, 0);  // no size reported: full
+    EXPECT_EQ(bar_.Position(), 100);
+}
+
+TEST_F(FileProgressTest, TheBarIsHiddenOnEveryWayOut) {
+    {
+        const app::ScopedFileProgress shown(bar_, true);
+        EXPECT_EQ(bar_.Position(), 100);  // a move on one drive may report nothing
+    }
+    EXPECT_FALSE(bar_.Visible());
+    EXPECT_THROW(
+        {
+            const app::ScopedFileProgress shown(bar_, false);
+            throw std::runtime_error("out of resources");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(bar_.Visible());
+}
+
+}  // namespace
+}  // namespace tessera::testing
