@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the portable core natively with
-# sanitizers, then everything under Wine, once on each virtual display layout.
+# Installs what is missing, builds, and runs every test: the layout check of the sources,
+# the portable core natively with sanitizers, then everything under Wine, once on each
+# virtual display layout. The set-up steps print one line each; their output goes to
+# build/test-setup.log.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
-
-"$root/scripts/setup.sh"
+source "$root/scripts/steps.sh"
 source "$root/scripts/build.sh"
 source "$root/scripts/display.sh"
 
-build_native
-build_windows
-"$root/scripts/wine-prefix.sh" "$build_dir/win"
+steps_begin test "$build_dir/test-setup.log"
+step packages "$root/scripts/setup.sh"
+step dependencies build_deps
+step "native build" build_native
+step "Windows build" build_windows
+step prefix "$root/scripts/wine-prefix.sh" "$build_dir/win"
 source "$root/scripts/wine-env.sh" "$build_dir/win"
 source "$root/scripts/wine-session.sh"
 
@@ -30,10 +34,7 @@ run_ctest() { # NAME CTEST-ARGS...
   shift
   log=$(mktemp)
   echo "== $name"
-  # A test that fails is run once more: under Wine a test process very rarely ends at
-  # start-up without any output (seen twice in some thousand runs; see the exit status
-  # that wine-run.sh prints). A real fault fails both times.
-  ctest --output-on-failure --no-tests=ignore -j2 --repeat until-pass:2 "$@" 2>&1 | tee "$log" || true
+  ctest --output-on-failure --no-tests=ignore -j2 "$@" 2>&1 | tee "$log" || true
   local summary
   summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n1 || true)
   if [ -n "$summary" ]; then
@@ -49,13 +50,25 @@ run_ctest() { # NAME CTEST-ARGS...
   rm -f "$log"
 }
 
+# The sources' layout counts as one test: a failure is reported and the run goes on.
+echo "== format"
+if "$root/scripts/check-format.sh"; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+fi
+
 run_ctest "native (sanitizers)" --test-dir "$build_dir/native"
 
 # Each layout gets its own X server and wineserver: Wine reads the monitors when its
 # desktop starts. Tests that need no particular layout run on the single monitor.
 for layout in single left above above-shifted three; do
-  display_start "$layout" "$build_dir/display"
-  wine_session_start
+  if ! display_start "$layout" "$build_dir/display" || ! wine_session_start; then
+    echo "test.sh: no display or no Wine session for layout $layout; its tests did not run" >&2
+    failed=$((failed + 1))
+    cleanup
+    continue
+  fi
   if [ "$layout" = single ]; then
     run_ctest "Wine, display $layout" --test-dir "$build_dir/win" -L "^(wine|display-single)\$"
   else

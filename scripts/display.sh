@@ -85,7 +85,10 @@ display_start() { # LAYOUT LOGDIR
       sleep 0.05
       tries=$((tries + 1))
     done
-    if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$DISPLAY_PID" 2>/dev/null; then
+    # Ours only if our server holds the display's lock: another tree's server may have
+    # taken the number while ours was still starting (ours then gives up a moment later).
+    if [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$DISPLAY_PID" 2>/dev/null &&
+       [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$DISPLAY_PID" ]; then
       export DISPLAY=":$n"
       return 0
     fi

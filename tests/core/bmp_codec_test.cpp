@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace tessera::codecs {
@@ -132,6 +133,11 @@ struct FormCase {
     bool topDown;
     std::vector<std::uint32_t> masks;
 };
+
+// GoogleTest would print the parameter byte by byte, padding included.
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BmpFormTest : public ::testing::TestWithParam<FormCase> {};
 
