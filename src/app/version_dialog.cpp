@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/file_names.h"
+#include "core/text_trim.h"
 #include "ui/modal_loop.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
@@ -27,14 +28,6 @@ constexpr int kCloseHeight = 21;
 std::unique_ptr<THelp_VersionInfo>& VersionDialogReference() {
     static std::unique_ptr<THelp_VersionInfo> dialog;
     return dialog;
-}
-
-std::wstring Trimmed(const std::wstring& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] <= L' ') ++first;
-    while (last > first && text[last - 1] <= L' ') --last;
-    return text.substr(first, last - first);
 }
 
 // The title: the product name, else the application's title, else the file's name.
@@ -127,7 +120,7 @@ void THelp_VersionInfo::SetVersionUrl(const std::wstring& text) {
 }
 
 void THelp_VersionInfo::SetVersionMemo(const std::wstring& text) {
-    const std::wstring memo = Trimmed(text);
+    const std::wstring memo = std::wstring(TrimBlanks(text));
     edtMemo_.SetText(memo);
     if (!memo.empty()) {
         clientHeight_ = kVerHeight + cmdHeight_ + kMemoExtra;

@@ -7,19 +7,10 @@
 #include "core/ini_number.h"
 #include "core/text_compare.h"
 #include "core/text_file_system.h"
+#include "core/text_trim.h"
 
 namespace tessera {
 namespace {
-
-bool IsTrimmed(wchar_t c) {
-    return static_cast<std::uint32_t>(c) <= 0x20;
-}
-
-std::wstring_view Trim(std::wstring_view s) {
-    while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool SameName(std::wstring_view a, std::wstring_view b) {
     return LocaleCompare(a, b, kCompareIgnoreCase) == 0;
@@ -62,13 +53,12 @@ std::wstring ValueOfLine(std::wstring_view line) {
 
 // "[", optional blanks, a name of at least one character, "]"; what follows is ignored.
 std::wstring IniSectionName(std::wstring_view line) {
-    std::wstring_view text = Trim(line);
+    std::wstring_view text = TrimBlanks(line);
     if (text.empty() || text[0] != L'[') return {};
-    text.remove_prefix(1);
-    while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
+    text = TrimBlanks(text.substr(1));  // the line's end has no blanks already
     const auto close = text.find(L']');
     if (close == std::wstring_view::npos || close == 0) return {};
-    return std::wstring(Trim(text.substr(0, close)));
+    return std::wstring(TrimBlanks(text.substr(0, close)));
 }
 
 TMyIniFile::TMyIniFile() : TMyIniFile(DefaultIniFileName(), teAuto) {}
@@ -104,7 +94,7 @@ void TMyIniFile::RebuildIndex() {
 }
 
 int TMyIniFile::FindSection(std::wstring_view name) const {
-    name = Trim(name);
+    name = TrimBlanks(name);
     for (std::size_t i = 0; i < index_.size(); ++i) {
         if (SameName(index_[i].name, name)) return static_cast<int>(i);
     }
@@ -118,7 +108,7 @@ TMyIniFile::SectionRange TMyIniFile::RangeOf(int entry) const {
 }
 
 bool TMyIniFile::IsCurrent(std::wstring_view name) const {
-    return hasCurrent_ && SameName(currentName_, Trim(name));
+    return hasCurrent_ && SameName(currentName_, TrimBlanks(name));
 }
 
 std::vector<std::wstring> TMyIniFile::SectionLines(std::wstring_view name) const {
@@ -146,7 +136,7 @@ void TMyIniFile::RemoveSectionLines(int entry) {
 // that writing the current section's own lines is safe.
 void TMyIniFile::WriteSection(std::wstring_view section, std::vector<std::wstring> lines,
                               bool raw) {
-    const std::wstring name(Trim(section));
+    const std::wstring name(TrimBlanks(section));
     if (name.empty()) return;  // "[]" is no header: its lines would join another section
     modified_ = true;
     const bool wasCurrent = IsCurrent(name);
@@ -188,7 +178,7 @@ void TMyIniFile::Flush() {
 }
 
 void TMyIniFile::Select(std::wstring_view section) {
-    const std::wstring_view name = Trim(section);
+    const std::wstring_view name = TrimBlanks(section);
     if (hasCurrent_ && !SameName(currentName_, name)) Flush();
     if (IsCurrent(name)) return;
     FillList(current_, NormalRead(name));
@@ -262,7 +252,7 @@ void TMyIniFile::WriteSectionRaw(std::wstring_view section, const TMyWStrings& l
 std::wstring TMyIniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                     const std::wstring& defaultValue) {
     Select(section);
-    const int i = current_.IndexOfName(Trim(key));
+    const int i = current_.IndexOfName(TrimBlanks(key));
     if (i < 0) return defaultValue;
     std::wstring value = ValueOfLine(current_.At(i));
     return value.empty() ? defaultValue : value;
@@ -270,11 +260,11 @@ std::wstring TMyIniFile::ReadString(std::wstring_view section, std::wstring_view
 
 void TMyIniFile::WriteString(std::wstring_view section, std::wstring_view key,
                              std::wstring_view value) {
-    if (Trim(section).empty()) return;  // could never be written as a header
+    if (TrimBlanks(section).empty()) return;  // could never be written as a header
     modified_ = true;
     Select(section);
     dirty_ = true;
-    const std::wstring_view name = Trim(key);
+    const std::wstring_view name = TrimBlanks(key);
     const std::wstring line = std::wstring(name) + L"=" + std::wstring(value);
     const int i = current_.IndexOfName(name);
     if (i >= 0) {

@@ -5,21 +5,12 @@
 #include <string>
 
 #include "core/text_compare.h"
+#include "core/text_trim.h"
 
 namespace tessera {
 namespace {
 
 enum class IntegerResult { kValue, kNotInteger, kOutOfRange };
-
-bool IsTrimmed(wchar_t c) {
-    return static_cast<std::uint32_t>(c) <= 0x20;
-}
-
-std::wstring_view Trim(std::wstring_view s) {
-    while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 int DigitValue(wchar_t c, bool hex) {
     if (c >= L'0' && c <= L'9') return c - L'0';
@@ -114,7 +105,7 @@ std::optional<std::int32_t> ParseStandardInteger(std::wstring_view text) {
 // A value outside the 32-bit range cannot be what was stored by this program, so the
 // caller's default stands in for it rather than a truncated number.
 std::int32_t ReadIniIntegerText(std::wstring_view text, std::int32_t fallback) {
-    const std::wstring upper = LocaleUpperCase(ToHalfWidth(Trim(text)));
+    const std::wstring upper = LocaleUpperCase(ToHalfWidth(TrimBlanks(text)));
     std::int32_t value = 0;
     switch (ParseInteger(upper, value)) {
         case IntegerResult::kValue: return value;
@@ -131,7 +122,7 @@ std::int32_t ReadIniIntegerText(std::wstring_view text, std::int32_t fallback) {
 }
 
 std::optional<double> ParseLocaleFloat(std::wstring_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     const wchar_t separator = CurrentCollation().DecimalSeparator();
     std::string ascii;
     std::size_t digits = 0;

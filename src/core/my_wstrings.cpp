@@ -9,6 +9,7 @@
 #include "core/line_text.h"
 #include "core/text_compare.h"
 #include "core/text_file_system.h"
+#include "core/text_trim.h"
 
 #pragma push_macro("GetObject")
 #undef GetObject
@@ -23,16 +24,6 @@ TMyWStringsMessage& MessageHandler() {
 
 void ShowListMessage(const wchar_t* text) {
     if (MessageHandler()) MessageHandler()(text);
-}
-
-bool IsTrimmed(wchar_t c) {
-    return static_cast<std::uint32_t>(c) <= 0x20;
-}
-
-std::wstring_view Trim(std::wstring_view s) {
-    while (!s.empty() && IsTrimmed(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsTrimmed(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 // Top-down merge sort of indices; the second half's item goes first only when the
@@ -64,7 +55,7 @@ int ComparePaths(const TMyWStrings& list, int a, int b) {
 std::wstring NameOfLine(std::wstring_view line) {
     const auto equals = line.find(L'=');
     if (equals == std::wstring_view::npos || equals == 0) return {};
-    return std::wstring(Trim(line.substr(0, equals)));
+    return std::wstring(TrimBlanks(line.substr(0, equals)));
 }
 
 TMyWStrings::TMyWStrings() = default;

@@ -4,16 +4,10 @@
 
 #include <vector>
 
+#include "core/text_trim.h"
+
 namespace tessera::win {
 namespace {
-
-std::wstring Trim(const std::wstring& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && text[first] <= L' ') ++first;
-    while (last > first && text[last - 1] <= L' ') --last;
-    return text.substr(first, last - first);
-}
 
 std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
     std::vector<std::wstring> parts;
@@ -48,7 +42,7 @@ std::wstring AppendAllImagesFilter(const std::wstring& filter, const std::wstrin
     for (std::size_t i = 0; i < fields.size(); i += 2) {
         if (i + 1 >= fields.size()) break;  // a pair without "|" ends the collection
         for (const std::wstring& piece : Split(fields[i + 1], L';')) {
-            const std::wstring pattern = Trim(piece);
+            const std::wstring pattern = std::wstring(TrimBlanks(piece));
             if (!pattern.empty()) patterns.push_back(pattern);
         }
     }
@@ -59,7 +53,7 @@ std::wstring AppendAllImagesFilter(const std::wstring& filter, const std::wstrin
 }
 
 int FilterIndexOfExtension(const std::wstring& filter, const std::wstring& extension) {
-    std::wstring text = Trim(filter);
+    std::wstring text = std::wstring(TrimBlanks(filter));
     if (text.empty() || text.back() != L'|') text += L'|';
     std::vector<std::wstring> fields = Split(text, L'|');
     fields.pop_back();  // the empty field after the final "|"
