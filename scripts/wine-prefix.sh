@@ -5,7 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wine-env.sh" "$1"
 
-if [ -f "$WINEPREFIX/.tessera-ready" ]; then exit 0; fi
+# The marker names the settings' version: a prefix made with older settings gets them anew.
+ready=$WINEPREFIX/.tessera-ready-2
+if [ -f "$ready" ]; then exit 0; fi
 
 mkdir -p "$HOME" "$LOCPATH"
 if [ ! -d "$LOCPATH/ja_JP.UTF-8" ]; then
@@ -16,14 +18,16 @@ echo "wine: creating the prefix $WINEPREFIX" >&2
 (
   unset DISPLAY
   "$WINE" wineboot --init </dev/null >/dev/null 2>&1
-  # Without these Wine reports a single monitor on the dummy Xinerama displays. They are
-  # right for the virtual test displays only; run.sh uses a prefix of its own on a real desktop.
+  # Without UseXRandR and UseXVidMode set to N Wine reports a single monitor on the dummy
+  # Xinerama displays. Managed N: the virtual displays have no window manager, and Wine
+  # would wait two seconds for one whenever a top-level window hides. All three are right
+  # for the virtual test displays only; run.sh uses a prefix of its own on a real desktop.
   if [ "${TESSERA_REAL_DESKTOP:-0}" != 1 ]; then
-    for value in UseXRandR UseXVidMode; do
+    for value in UseXRandR UseXVidMode Managed; do
       "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v "$value" /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
     done
   fi
   "$WINESERVER" -w
 )
 cp /usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-touch "$WINEPREFIX/.tessera-ready"
+touch "$ready"
