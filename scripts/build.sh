@@ -3,9 +3,8 @@
 # holds both. The functions return non-zero on failure without relying on set -e.
 tessera_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSERA_BUILD_DIR:-$tessera_root/build}
-# Warnings are errors in CI; locally they stay warnings.
-werror=OFF
-[ -n "${CI:-}" ] && werror=ON
+# Warnings are errors here as in CI, so that a build that passes locally passes there.
+werror=ON
 
 # The cross-built libjpeg-turbo and giflib (built once into a cache): sets deps_prefix.
 build_deps() {

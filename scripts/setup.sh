@@ -10,7 +10,7 @@ packages=(
   clang-format                              # the sources' layout, checked by test.sh
   g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows toolchain
   nasm dpkg-dev                             # libjpeg-turbo's SIMD code; apt-get source
-  wine64                                    # runs the Windows programs and tests
+  wine64 wine64-preloader                   # runs the Windows programs and tests
   xserver-xorg-core xserver-xorg-video-dummy  # the virtual multi-monitor desktop
   fonts-vlgothic imagemagick x11-utils locales  # Japanese glyphs, screenshots, the ja_JP locale
 )

@@ -5,6 +5,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wine-env.sh" "$1"
 
+# Without its preloader (Debian package wine64-preloader, which wine64 only suggests) Wine
+# cannot keep its fixed addresses free, and about one program start in several thousand
+# ends at once with status 1 and no output (see the README).
+if [ ! -x "$(dirname "$WINE")/wine64-preloader" ]; then
+  echo "wine: $(dirname "$WINE")/wine64-preloader is missing (Debian package wine64-preloader);" \
+    "without it Wine programs fail at random" >&2
+  exit 1
+fi
+
 # The marker names the settings' version: a prefix made with older settings gets them anew.
 ready=$WINEPREFIX/.tessera-ready-2
 if [ -f "$ready" ]; then exit 0; fi

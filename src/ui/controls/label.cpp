@@ -55,7 +55,7 @@ HBRUSH Label::OnControlColor(HDC dc) {
 
 // A link underlines its own font while hot; a font set from outside (a DPI change)
 // becomes the new plain font.
-std::optional<LRESULT> Label::OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> Label::OnOwnMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_SETFONT:
             plainFont_ = reinterpret_cast<HFONT>(wParam);
