@@ -67,6 +67,7 @@ struct PageTables {
     // The page's own menus; the display options and help menus follow them.
     std::span<const ui::MenuItemSpec> menu;
     std::span<const ToolGroup> toolGroups;  // separated on the tool bar
+    bool ownerDrawMenu = false;             // the page paints its menu items (Menu::onDrawItem)
 };
 
 class WallpaperPage : public ui::Form {
@@ -83,6 +84,7 @@ public:
     // The page's MainMenu_Main: its menu bar, which the main window shows.
     HMENU MenuBar() const { return mainMenu_ ? mainMenu_->Handle() : nullptr; }
     const ui::Menu* MainMenu() const { return mainMenu_.get(); }
+    ui::Menu* MainMenu() { return mainMenu_.get(); }
     ui::Panel& Body() { return body_; }
     // The action of one of the page's commands (PageCommand or the page's own enum).
     ui::Action& ActionFor(ui::CommandId command) const { return (*Actions())[command]; }

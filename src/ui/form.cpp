@@ -25,8 +25,11 @@ void Form::SetToolBar(std::unique_ptr<ToolBar> bar) {
     toolBar_->onHint = [this](const std::wstring& hint) { ShowHint(hint); };
 }
 
+// The pop-up asks for the text when it shows, so a control is added to it only once.
 void Form::SetHint(HWND control, const std::wstring& hint) {
+    const bool known = hints_.contains(control);
     hints_[control] = hint;
+    if (known) return;
     if (!tooltip_) {
         tooltip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -43,6 +46,15 @@ void Form::SetHint(HWND control, const std::wstring& hint) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Form::RemoveHint(HWND control) {
+    if (!hints_.erase(control) || !tooltip_) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    SendMessageW(tooltip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Form::ShowHint(const std::wstring& hint) {

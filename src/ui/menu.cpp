@@ -7,14 +7,15 @@
 #include "win/system/last_error.h"
 
 namespace tessera::ui {
-namespace {
 
-HFONT MenuFont(bool bold) {
+HFONT CreateMenuFont(bool bold) {
     NONCLIENTMETRICSW metrics{sizeof metrics};
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
     return CreateFontIndirectW(&metrics.lfMenuFont);
 }
+
+namespace {
 
 // Ids of entries built at run time: above every command id, below the system's.
 constexpr UINT kFirstEntryId = 0x8000;
@@ -225,7 +226,7 @@ void Menu::Refresh() {
         if (action.Spec().groupIndex != 0) info.fType |= MFT_RADIOCHECK;
         info.fState = (action.Enabled() ? MFS_ENABLED : MFS_DISABLED) |
                       (action.Checked() ? MFS_CHECKED : MFS_UNCHECKED);
-        std::wstring text = action.Caption();
+        std::wstring text = item->Caption();
         if (!item->topLevel && !action.ShortcutText().empty())
             text += L"\t" + action.ShortcutText();
         if (!ownerDraw_) {
@@ -240,7 +241,7 @@ void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(measure.itemData);
     if (!item) return;
     const win::WindowDc dc(window);
-    win::UniqueFont font(MenuFont(false));
+    win::UniqueFont font(CreateMenuFont(false));
     SIZE text{};
     {
         win::ScopedSelect select(dc.get(), font.get());
@@ -271,7 +272,7 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
     SetTextColor(dc, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
                                  : disabled ? COLOR_GRAYTEXT
                                             : COLOR_MENUTEXT));
-    win::UniqueFont font(MenuFont((draw.itemState & ODS_DEFAULT) != 0));
+    win::UniqueFont font(CreateMenuFont((draw.itemState & ODS_DEFAULT) != 0));
     win::ScopedSelect select(dc, font.get());
     const std::wstring caption = item->Caption();
     if (item->topLevel) {
