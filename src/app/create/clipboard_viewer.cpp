@@ -1,6 +1,19 @@
 #include "app/create/clipboard_viewer.h"
 
 namespace tessera::app {
+namespace {
+
+constexpr UINT kForwardTimeoutMilliseconds = 5000;
+
+// A viewer further down the chain that hangs must not freeze this window: the message is
+// given up when that viewer does not answer.
+void Forward(HWND next, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(next, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                        kForwardTimeoutMilliseconds, &result);
+}
+
+}  // namespace
 
 // The system tells a new viewer about the clipboard at once, before SetClipboardViewer
 // returns; that first message finds no handler yet, so the owner asks HoldsBitmap itself.
@@ -17,7 +30,7 @@ bool ClipboardViewer::HoldsBitmap() {
 }
 
 void ClipboardViewer::OnDrawClipboard(WPARAM wParam, LPARAM lParam) {
-    if (next_) SendMessageW(next_, WM_DRAWCLIPBOARD, wParam, lParam);
+    if (next_) Forward(next_, WM_DRAWCLIPBOARD, wParam, lParam);
     if (onChange) onChange(HoldsBitmap());
 }
 
@@ -25,7 +38,7 @@ void ClipboardViewer::OnDrawClipboard(WPARAM wParam, LPARAM lParam) {
 // is one, the message goes on to it unchanged.
 void ClipboardViewer::OnChangeChain(WPARAM wParam, LPARAM lParam) {
     if (reinterpret_cast<HWND>(wParam) == next_) next_ = reinterpret_cast<HWND>(lParam);
-    if (next_) SendMessageW(next_, WM_CHANGECBCHAIN, wParam, lParam);
+    if (next_) Forward(next_, WM_CHANGECBCHAIN, wParam, lParam);
 }
 
 }  // namespace tessera::app
