@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "core/file_names.h"
+#include "core/zoom.h"
+#include "win/desktop/monitors.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::testing {
@@ -85,6 +87,31 @@ std::vector<std::wstring> ListEntries(const ui::ComboBox& list) {
 
 bool Checked(const ui::MenuItem& entry) {
     return entry.menu->EntryChecked(entry);
+}
+
+POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel) {
+    const ImageBounds image = grid.Image();
+    const Size bitmap = grid.BitmapSize();
+    const Size shown = FitSizeOf(bitmap, {image.width, image.height});
+    const double scale = static_cast<double>(shown.width) / bitmap.width;
+    return {
+        image.left + (image.width - shown.width) / 2 + static_cast<LONG>((pixel.x + 0.5) * scale),
+        image.top + (image.height - shown.height) / 2 + static_cast<LONG>((pixel.y + 0.5) * scale)};
+}
+
+std::vector<Rect> MonitorParts() {
+    const TMyScreen& screen = win::MyScreen();
+    std::vector<Rect> parts;
+    for (const TMyMonitor& monitor : screen.MonitorList())
+        parts.push_back(ScreenToWallpaperImage(monitor.BoundsRect(), screen));
+    return parts;
+}
+
+void SetTabAreaHeight(app::TApp_TOOLWallpaperCreate& page, int height) {
+    const Rect area = page.Tabs().Area().Bounds();
+    SetWindowPos(page.Tabs().Area().Handle(), nullptr, 0, 0, area.Width(), height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    page.Arrange();
 }
 
 bool SamePixels(const win::Bitmap& a, const win::Bitmap& b, const Rect& area) {

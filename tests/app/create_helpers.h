@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 #include "ui/control.h"
 #include "ui/controls/combo_box.h"
+#include "ui/preview.h"
 #include "win/imaging/bitmap.h"
 
 namespace tessera::testing {
@@ -38,6 +39,13 @@ std::vector<std::wstring> CaptionsOf(const std::vector<ui::MenuItem*>& entries);
 std::vector<std::wstring> ListEntries(const ui::ComboBox& list);
 // Whether the entry shows a check mark.
 bool Checked(const ui::MenuItem& entry);
+
+// The point of the grid's client area that shows this pixel of its bitmap.
+POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel);
+// The rectangles of the monitors in wallpaper-image coordinates.
+std::vector<Rect> MonitorParts();
+// Makes the tab area this high, so that the previews above are large.
+void SetTabAreaHeight(app::TApp_TOOLWallpaperCreate& page, int height);
 
 // Whether both bitmaps have the same size and the same pixels in the rectangle (all of
 // them when it is empty).

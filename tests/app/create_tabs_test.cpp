@@ -275,6 +275,16 @@ TEST_F(CreateTabsTest, ThePreviewWithTheFocusTakesTheZoomCommands) {
     EXPECT_EQ(grid.ZoomText(), L"100%");
     keys_.Release(VK_SHIFT);
 
+    // The icon's double-click focuses its preview and toggles it.
+    SetFocus(page.Handle());
+    EXPECT_FALSE(zoomUp.Enabled());
+    ui::IconImage& icon = dynamic_cast<ui::IconImage&>(*image.FindInTree(L"Image_MonitorIcon"));
+    SendMessageW(GetParent(icon.Handle()), WM_COMMAND, MAKEWPARAM(icon.Id(), STN_DBLCLK),
+                 reinterpret_cast<LPARAM>(icon.Handle()));
+    EXPECT_EQ(GetFocus(), grid.Handle());
+    EXPECT_TRUE(grid.FitMode());
+    EXPECT_TRUE(zoomUp.Enabled());
+
     SetFocus(page.Handle());
     EXPECT_FALSE(zoomUp.Enabled());
     SendMessageW(image.SourceGrid().Handle(), WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
