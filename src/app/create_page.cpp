@@ -52,7 +52,10 @@ TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner)
       splitter_(L"Splitter1", this),
       wallpaperPane_(L"Wallpaper", &Body()) {}
 
+// The page leaves the clipboard chain first: messages that reach it while its parts go
+// find no viewer.
 TApp_TOOLWallpaperCreate::~TApp_TOOLWallpaperCreate() {
+    clipboard_.reset();
     if (Handle()) DragAcceptFiles(Handle(), FALSE);
     if (Actions()) Actions()->RemoveObserver(buttonObserver_);
 }

@@ -122,6 +122,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MENUSELECT:
             OnMenuSelect(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_MENUCHAR: return Menu::MenuChar(reinterpret_cast<HMENU>(lParam), LOWORD(wParam));
         case WM_INITMENUPOPUP:
             if (Form* t = MenuTarget(); t && t->actions_) t->actions_->Update();
             return 0;

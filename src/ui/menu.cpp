@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/component_names.h"
 #include "win/system/handles.h"
@@ -213,6 +214,40 @@ std::vector<std::wstring> Menu::Captions(HMENU menu) {
         }
     }
     return captions;
+}
+
+namespace {
+
+// The character after the caption's access-key "&" ("&&" is a plain "&"), or 0.
+wchar_t AccessKey(const std::wstring& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+wchar_t Upper(wchar_t c) {
+    return static_cast<wchar_t>(reinterpret_cast<std::uintptr_t>(
+        CharUpperW(reinterpret_cast<wchar_t*>(static_cast<std::uintptr_t>(c)))));
+}
+
+}  // namespace
+
+LRESULT Menu::MenuChar(HMENU menu, wchar_t key) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOW info{sizeof info};
+        info.fMask = MIIM_DATA | MIIM_STATE;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info) || !info.dwItemData)
+            continue;
+        const auto* item = reinterpret_cast<const MenuItem*>(info.dwItemData);
+        const wchar_t access = AccessKey(item->Caption());
+        if (access && Upper(access) == Upper(key) && !(info.fState & MFS_DISABLED))
+            return MAKELRESULT(i, MNC_EXECUTE);
+    }
+    return MAKELRESULT(0, MNC_IGNORE);
 }
 
 // Brings every item in step with its action: caption, shortcut, enabled and checked.

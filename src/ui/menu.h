@@ -97,6 +97,9 @@ public:
     bool ExecuteEntry(UINT id);
     // Captions of the items of a menu, separators as "-" (for tests and hints).
     static std::vector<std::wstring> Captions(HMENU menu);
+    // The answer to WM_MENUCHAR: owner-drawn items have no text of the system's, so their
+    // access keys are looked up in the captions here.
+    static LRESULT MenuChar(HMENU menu, wchar_t key);
 
     void Refresh();
     bool OwnerDraw() const { return ownerDraw_; }

@@ -7,6 +7,17 @@
 
 namespace tessera::testing {
 
+MainWindowTestLock::MainWindowTestLock()
+    : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraMainWindowTests")) {
+    if (mutex_) WaitForSingleObject(mutex_, INFINITE);
+}
+
+MainWindowTestLock::~MainWindowTestLock() {
+    if (!mutex_) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+}
+
 void MainWindowTest::SetUp() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);

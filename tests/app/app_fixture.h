@@ -19,6 +19,19 @@
 
 namespace tessera::testing {
 
+// Main windows of tests in other processes would share the session's clipboard viewer
+// chain with this one: one main window at a time, across processes.
+class MainWindowTestLock {
+public:
+    MainWindowTestLock();
+    MainWindowTestLock(const MainWindowTestLock&) = delete;
+    MainWindowTestLock& operator=(const MainWindowTestLock&) = delete;
+    ~MainWindowTestLock();
+
+private:
+    HANDLE mutex_;
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -27,6 +40,7 @@ protected:
     app::TApp_TOOLWallpaper& Start();
     void Close();  // destroys the window as the user's closing would
 
+    MainWindowTestLock lock_;
     TempFolder folder_;
     std::wstring settings_;
     ScriptedPrompter prompter_;

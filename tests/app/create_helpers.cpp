@@ -8,6 +8,7 @@
 
 #include "core/file_names.h"
 #include "core/zoom.h"
+#include "support/windows_helpers.h"
 #include "win/desktop/monitors.h"
 #include "win/imaging/image_files.h"
 
@@ -87,6 +88,16 @@ std::vector<std::wstring> ListEntries(const ui::ComboBox& list) {
 
 bool Checked(const ui::MenuItem& entry) {
     return entry.menu->EntryChecked(entry);
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    const DWORD deadline = GetTickCount() + 10000;
+    while (!condition()) {
+        if (static_cast<LONG>(GetTickCount() - deadline) > 0) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        PumpMessages();
+    }
+    return true;
 }
 
 POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel) {

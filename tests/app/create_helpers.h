@@ -3,6 +3,7 @@
 // lists and menus as the user does, and comparing bitmaps.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ std::vector<std::wstring> CaptionsOf(const std::vector<ui::MenuItem*>& entries);
 std::vector<std::wstring> ListEntries(const ui::ComboBox& list);
 // Whether the entry shows a check mark.
 bool Checked(const ui::MenuItem& entry);
+
+// Waits, handling messages, until the condition holds (at most ten seconds): the
+// clipboard tells its viewers one after the other, also through other processes.
+bool Eventually(const std::function<bool()>& condition);
 
 // The point of the grid's client area that shows this pixel of its bitmap.
 POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel);

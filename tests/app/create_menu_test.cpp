@@ -144,6 +144,22 @@ TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
     EXPECT_NEAR(barInk.front() + barInk.back(), bar.bitmap.Width(), 4);
 }
 
+// The access keys of the painted items work from the keyboard: the menu bar's and a
+// sub-menu's, in either case; a disabled item does not answer.
+TEST_F(MainWindowTest, AccessKeysOfPaintedItemsChooseThem) {
+    app::TApp_TOOLWallpaper& window = Start();
+    TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    const auto menuChar = [&](wchar_t key, HMENU menu) {
+        return SendMessageW(window.Handle(), WM_MENUCHAR, MAKEWPARAM(key, MF_POPUP),
+                            reinterpret_cast<LPARAM>(menu));
+    };
+    EXPECT_EQ(menuChar(L'g', page.MenuBar()), MAKELRESULT(2, MNC_EXECUTE));  // 画像(&G)
+    HMENU file = page.MainMenu()->SubMenu(L"MenuItem_File");
+    EXPECT_EQ(menuChar(L'X', file), MAKELRESULT(13, MNC_EXECUTE));  // 終了(&X)
+    EXPECT_EQ(HIWORD(menuChar(L'C', file)), MNC_IGNORE);  // 画像タブを閉じる: disabled
+    EXPECT_EQ(HIWORD(menuChar(L'Q', file)), MNC_IGNORE);
+}
+
 // Captions carry the narrow form's escapes; a lone "$" stays as it is.
 TEST(MenuCaptionText, EscapesStandForTheirCharacters) {
     EXPECT_EQ(app::MenuCaptionText(L"モニター$0031"), L"モニター1");

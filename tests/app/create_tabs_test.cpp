@@ -226,12 +226,11 @@ TEST_F(CreateTabsTest, PastingOpensTheClipboardsPictureInANewTab) {
         ASSERT_TRUE(clipboard.Opened());
         EmptyClipboard();
     }
-    PumpMessages();
-    EXPECT_FALSE(page.ActionFor(CreateCommand::EditPaste).Enabled());
+    ui::Action& paste = page.ActionFor(CreateCommand::EditPaste);
+    EXPECT_TRUE(Eventually([&] { return !paste.Enabled(); }));
     const win::Bitmap picture = SamplePicture(40, 30, 7);
     ASSERT_TRUE(win::PutBitmapOnClipboard(picture));
-    PumpMessages();
-    ASSERT_TRUE(page.ActionFor(CreateCommand::EditPaste).Enabled());
+    ASSERT_TRUE(Eventually([&] { return paste.Enabled(); }));
     RunCommand(page, CreateCommand::EditPaste);
     ASSERT_EQ(page.Tabs().Count(), 1);
     EXPECT_TRUE(SamePixels(page.ActiveImagePage()->SourceImage(), picture));
