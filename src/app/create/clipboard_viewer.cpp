@@ -9,8 +9,8 @@ constexpr UINT kForwardTimeoutMilliseconds = 5000;
 // given up when that viewer does not answer.
 void Forward(HWND next, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(next, message, wParam, lParam, SMTO_NORMAL, kForwardTimeoutMilliseconds,
-                        &result);
+    SendMessageTimeoutW(next, message, wParam, lParam, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                        kForwardTimeoutMilliseconds, &result);
 }
 
 }  // namespace

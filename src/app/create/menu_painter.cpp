@@ -1,6 +1,7 @@
 #include "app/create/menu_painter.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "win/system/windows_version.h"
 #include "win/text/escaped_ansi.h"
@@ -9,7 +10,7 @@ namespace tessera::app {
 namespace {
 
 constexpr int kMarkSize = 16;
-constexpr wchar_t kEscapedDollar[] = L"$0024";
+constexpr char kEscapedDollar[] = "$0024";
 
 HBITMAP LoadMark(const wchar_t* name) {
     auto* bitmap = static_cast<HBITMAP>(
@@ -39,13 +40,18 @@ bool VisualStylesActive() {
 // carries are read back as characters.
 std::wstring MenuCaptionText(const std::wstring& caption) {
     if (caption.find(L'$') == std::wstring::npos) return caption;
-    std::string narrow = win::WideToEscapedAnsi(caption);
-    const std::string escapedDollar(std::begin(kEscapedDollar), std::end(kEscapedDollar) - 1);
-    for (std::size_t at = narrow.find(escapedDollar); at != std::string::npos;
-         at = narrow.find(escapedDollar, at + 1)) {
-        narrow.replace(at, escapedDollar.size(), "$");
+    const std::string narrow = win::WideToEscapedAnsi(caption);
+    const std::string_view escapedDollar = kEscapedDollar;
+    std::string unescaped;
+    for (std::size_t i = 0; i < narrow.size();) {
+        if (narrow.compare(i, escapedDollar.size(), escapedDollar) == 0) {
+            unescaped += '$';
+            i += escapedDollar.size();
+        } else {
+            unescaped += narrow[i++];
+        }
     }
-    return win::EscapedAnsiToWide(narrow);
+    return win::EscapedAnsiToWide(unescaped);
 }
 
 MenuPainter::MenuPainter()
