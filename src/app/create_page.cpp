@@ -39,11 +39,6 @@ void Require(bool created, const char* what) {
     if (!created) throw std::runtime_error(what);
 }
 
-HICON SharedIcon(const wchar_t* name) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 16, 16, LR_SHARED));
-}
-
 }  // namespace
 
 TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner)
@@ -137,7 +132,7 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
 }
 
 void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
-    Require(wallpaperPane_.Create(Body().Handle(), SharedIcon(L"ICON_WALLPAPER"),
+    Require(wallpaperPane_.Create(Body().Handle(), PreviewIcon(L"ICON_WALLPAPER"),
                                   PreviewDesignCaption(L"壁紙画像")),
             "the wallpaper preview cannot be created");
     Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);

@@ -30,11 +30,6 @@ const wchar_t* TitleOfRole(const std::wstring& role) {
     return SameComponentName(role, kSource.role) ? kSource.title : kMonitor.title;
 }
 
-HICON SharedIcon(const wchar_t* name) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 16, 16, LR_SHARED));
-}
-
 }  // namespace
 
 TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host)
@@ -65,7 +60,7 @@ bool TApp_TOOLWallpaperChild::Create(HWND sheet) {
 
 bool TApp_TOOLWallpaperChild::CreatePane(ui::PreviewPane& pane, const wchar_t* iconName,
                                          std::wstring_view title) {
-    return pane.Create(imageBase_.Handle(), SharedIcon(iconName), PreviewDesignCaption(title));
+    return pane.Create(imageBase_.Handle(), PreviewIcon(iconName), PreviewDesignCaption(title));
 }
 
 // The left half is always half of the page; the right half takes the rest.
