@@ -1,260 +1,367 @@
 #include "app/create_page.h"
 
-#include <commctrl.h>
+#include <shellapi.h>
 
+#include <stdexcept>
+
+#include "app/create/create_tables.h"
+#include "core/file_names.h"
+#include "ui/wait_cursor.h"
 #include "win/desktop/monitors.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/dialogs/file_dialog_filter.h"
+#include "win/imaging/bitmap_operations.h"
+#include "win/imaging/image_files.h"
+#include "win/system/keys.h"
+#include "win/system/prompts.h"
+#include "win/system/special_folders.h"
 
 namespace tessera::app {
 namespace {
 
 using enum PageCommand;
 using enum CreateCommand;
-using ui::ToolButtonStyle;
-constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked;
-constexpr unsigned kOff = ui::kActionDisabled;
 
-constexpr ui::ActionSpec kActions[] = {
-    {.command = FileOpenBmp,
-     .name = L"Action_FileOpenBmp",
-     .caption = L"画像を開く(&O)...",
-     .hint = L"画像タブを追加して画像ファイルを選択して開く",
-     .imageIndex = STD_FILEOPEN},
-    {.command = FileNewBackground,
-     .name = L"Action_FileNewBackground",
-     .caption = L"背景色で画像作成(&N)",
-     .hint = L"背景色の画像を作成",
-     .imageIndex = STD_FILENEW},
-    {.command = EditPaste,
-     .name = L"Action_EditPaste",
-     .caption = L"新規貼り付け(&P)",
-     .hint = L"画像タブを追加してクリップボードの画像を貼り付け",
-     .imageIndex = STD_PASTE},
-    {.command = FileClose,
-     .name = L"Action_FileClose",
-     .caption = L"画像タブを閉じる(&C)",
-     .hint = L"画像タブを閉じる"},
-    {.command = FileSetWallpaper,
-     .name = L"Action_FileSetWallpaper",
-     .caption = L"壁紙に設定(&W)...",
-     .hint = L"壁紙画像を保存して壁紙に設定",
-     .imageIndex = STD_PROPERTIES},
-    {.command = FileSaveWallpaperAs,
-     .name = L"Action_FileSaveWallpaperAs",
-     .caption = L"壁紙用に保存(&A)...",
-     .hint = L"壁紙画像に名前をつけて保存",
-     .imageIndex = STD_FILESAVE},
-    {.command = FileSaveMonitorAs,
-     .name = L"Action_FileSaveMonitorAs",
-     .caption = L"モニター画像に名前をつけて保存(&M)",
-     .hint = L"モニター画像に名前をつけて保存",
-     .imageIndex = STD_FILESAVE},
-    {.command = FileSaveSourceAs,
-     .name = L"Action_FileSaveSourceAs",
-     .caption = L"元画像に名前をつけて保存(&S)...",
-     .hint = L"元画像に名前をつけて保存",
-     .imageIndex = STD_FILESAVE},
-    {.command = FileReloadMonitorInfo,
-     .name = L"Action_FileReloadMonitorInfo",
-     .caption = L"モニター情報更新(&R)",
-     .hint = L"現在のモニター情報を反映させる",
-     .flags = kOff},
-    {.command = EditCopyWallpaper,
-     .name = L"Action_EditCopyWallpaper",
-     .caption = L"壁紙画像をコピー(&C)",
-     .hint = L"壁紙画像をクリップボードへコピー",
-     .imageIndex = STD_COPY},
-    {.command = EditCopyMonitor,
-     .name = L"Action_EditCopyMonitor",
-     .caption = L"モニター画像をコピー(&M)",
-     .hint = L"モニター画像をクリップボードへコピー",
-     .imageIndex = STD_COPY},
-    {.command = EditCopySource,
-     .name = L"Action_EditCopySource",
-     .caption = L"元画像をコピー(&S)",
-     .hint = L"元画像をクリップボードへコピー",
-     .imageIndex = STD_COPY},
-    {.command = BmpFlipH,
-     .name = L"Action_BmpFlipH",
-     .caption = L"左右反転(&H)",
-     .hint = L"元画像を左右反転する",
-     .imageIndex = STD_REDOW},
-    {.command = BmpFlipV,
-     .name = L"Action_BmpFlipV",
-     .caption = L"上下反転(&V)",
-     .hint = L"元画像を上下反転する",
-     .imageIndex = STD_UNDO},
-    {.command = BmpRotate90,
-     .name = L"Action_BmpRotate90",
-     .caption = L"右に90度回転(&R)",
-     .hint = L"元画像を右に90度回転する",
-     .imageIndex = STD_REDOW},
-    {.command = BmpRotate270,
-     .name = L"Action_BmpRotate270",
-     .caption = L"左に90度回転(&L)",
-     .hint = L"元画像を左に90度回転する",
-     .imageIndex = STD_UNDO},
-    {.command = BmpRotate180,
-     .name = L"Action_BmpRotate180",
-     .caption = L"180度回転(&O)",
-     .hint = L"元画像を180度回転する",
-     .imageIndex = STD_REPLACE},
-    {.command = WallpaperSelStyle,
-     .name = L"Action_WallpaperSelStyle",
-     .caption = L"スタイル選択(&S)",
-     .hint = L"壁紙の表示スタイルを選択"},
-    {.command = WallpaperSelOrigin,
-     .name = L"Action_WallpaperSelOrigin",
-     .caption = L"基準モニター選択(&O)",
-     .hint = L"並べて表示の時の基準とするモニターを選択"},
-    {.command = WallpaperSelPos,
-     .name = L"Action_WallpaperSelPos",
-     .caption = L"表示位置選択(&P)",
-     .hint = L"表示位置選択"},
-    {.command = WallpaperSelColor,
-     .name = L"Action_WallpaperSelColor",
-     .caption = L"背景色選択(&C)",
-     .hint = L"背景色選択",
-     .flags = kOff},
-    {.command = WallpaperSelMonitor,
-     .name = L"Action_WallpaperSelMonitor",
-     .caption = L"モニター画像適用(&M)",
-     .hint = L"壁紙画像にモニター画像を適用"},
-    {.command = Program,
-     .name = L"Action_Program",
-     .caption = L"プログラム(&P)",
-     .hint = L"プログラム起動",
-     .imageIndex = STD_FILEOPEN},
-    {.command = ProgramAdd,
-     .name = L"Action_ProgramAdd",
-     .caption = L"リストに追加(&A)...",
-     .hint = L"プログラムリストに追加",
-     .imageIndex = STD_FILENEW},
-    {.command = ProgramDel,
-     .name = L"Action_ProgramDel",
-     .caption = L"リストから削除(&D)",
-     .hint = L"プログラムリストから削除",
-     .imageIndex = STD_DELETE},
-    {.command = ProgramForeground,
-     .name = L"Action_ProgramForeground",
-     .caption = L"前面に移動のみ(&F)",
-     .hint = L"選択プログラムが起動済みなら新たに起動せず前面に移動させる",
-     .imageIndex = STD_UNDO,
-     .flags = kOn},
-};
-static_assert(ui::CoversCommands(kActions, FileOpenBmp, EndOfCreateCommands));
+constexpr int kTabAreaHeight = 172;  // the design height of PageControl1
+constexpr int kSplitterHeight = 7;
+constexpr int kBlankImageSize = 300;
+constexpr wchar_t kOpenFilter[] =
+    L"BMP (*.bmp)|*.bmp|GIF (*.gif)|*.gif|JPEG (*.jpeg;*.jpg)|*.jpeg;*.jpg|PNG (*.png)|*.png|"
+    L"TIFF (*.tif;*.tiff)|*.tif;*.tiff";
 
-constexpr const wchar_t* kSep = ui::kSeparator;
-constexpr ui::MenuItemSpec kMenu[] = {
-    {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
-    {.level = 1, .command = FileOpenBmp},
-    {.level = 1, .command = FileNewBackground},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileSaveSourceAs},
-    {.level = 1, .command = FileSaveMonitorAs, .name = L"MenuItem_FileSaveMonitorAs"},
-    {.level = 1, .command = FileSaveWallpaperAs},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileSetWallpaper},
-    {.level = 1, .command = FileClose},
-    {.level = 1, .command = FileReloadMonitorInfo},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = Program, .name = L"MenuItem_Program"},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileExit},
-    {.caption = L"編集(&E)", .name = L"MenuItem_Edit"},
-    {.level = 1, .command = EditPaste},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = EditCopySource},
-    {.level = 1, .command = EditCopyMonitor, .name = L"MenuItem_EditCopyMonitor"},
-    {.level = 1, .command = EditCopyWallpaper},
-    {.caption = L"画像(&G)", .name = L"MenuItem_Image"},
-    {.level = 1, .command = WallpaperSelStyle},
-    {.level = 1, .command = WallpaperSelOrigin},
-    {.level = 1, .command = WallpaperSelPos},
-    {.level = 1, .command = WallpaperSelColor},
-    {.level = 1, .command = WallpaperSelMonitor},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = ZoomUp},
-    {.level = 1, .command = ZoomDown},
-    {.level = 1, .command = Zoom100},
-    {.level = 1, .command = ZoomAlwaysFit},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = BmpFlipH},
-    {.level = 1, .command = BmpFlipV},
-    {.level = 1, .command = BmpRotate90},
-    {.level = 1, .command = BmpRotate270},
-    {.level = 1, .command = BmpRotate180},
+// The commands that need an image page, enabled together with saving the source.
+constexpr CreateCommand kImagePageCommands[] = {
+    FileSaveSourceAs, FileSaveMonitorAs, EditCopySource, EditCopyMonitor, BmpFlipH,
+    BmpFlipV,         BmpRotate90,       BmpRotate270,   BmpRotate180,
 };
 
-constexpr ui::ToolButtonSpec kFileTools[] = {
-    {.command = FileOpenBmp},
-    {.command = EditPaste},
-};
-constexpr ui::ToolButtonSpec kWallpaperTools[] = {
-    {.command = FileSetWallpaper},
-    {.command = FileSaveSourceAs},
-    {.command = FileSaveMonitorAs, .style = ToolButtonStyle::DropDown},
-    {.command = FileSaveWallpaperAs},
-    {.command = EditCopySource},
-    {.command = EditCopyMonitor, .style = ToolButtonStyle::DropDown},
-    {.command = EditCopyWallpaper},
-};
-constexpr ui::ToolButtonSpec kImageTools[] = {
-    {.command = BmpFlipH},    {.command = BmpFlipV},     {.command = BmpRotate270},
-    {.command = BmpRotate90}, {.command = BmpRotate180},
-};
-constexpr ui::ToolButtonSpec kProgramTools[] = {
-    {.command = Program, .style = ToolButtonStyle::DropDown},
-    {.command = ProgramAdd},
-    {.command = ProgramForeground, .style = ToolButtonStyle::Check},
-};
-constexpr ToolGroup kToolGroups[] = {kFileTools, kWallpaperTools, kImageTools,
-                                     kZoomTools, kProgramTools,   kDisplayOptionTools};
-
-const PageTables kTables{
-    .formName = L"App_TOOLWallpaperCreate",
-    .caption = L"壁紙作成",
-    .optionSection = L"WALLPAPERCREATE_Option",
-    .shared = {.versionCaption = L"バージョン情報(&A)",
-               .versionImage = STD_HELP,
-               .exitShortcut = {VK_F4, FALT},
-               .optionMenuCaption = L"オプション(&O)",
-               .optionMenuName = L"MenuItem_Option"},
-    .actions = kActions,
-    .menu = kMenu,
-    .toolGroups = kToolGroups,
-};
-
-// Drop-down tool buttons show the sub-menu of their menu item.
-struct DropDown {
-    CreateCommand command;
-    const wchar_t* menuItem;
-};
-constexpr DropDown kDropDowns[] = {
-    {FileSaveMonitorAs, L"MenuItem_FileSaveMonitorAs"},
-    {EditCopyMonitor, L"MenuItem_EditCopyMonitor"},
-    {Program, L"MenuItem_Program"},
-};
+void Require(bool created, const char* what) {
+    if (!created) throw std::runtime_error(what);
+}
 
 }  // namespace
 
 TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner)
-    : WallpaperPage(kTables, owner) {}
+    : WallpaperPage(kCreatePageTables, owner),
+      tabs_(this),
+      splitter_(L"Splitter1", this),
+      wallpaperPane_(L"Wallpaper", &Body()) {}
 
+// The page leaves the clipboard chain first: messages that reach it while its parts go
+// find no viewer.
+TApp_TOOLWallpaperCreate::~TApp_TOOLWallpaperCreate() {
+    clipboard_.reset();
+    if (Handle()) DragAcceptFiles(Handle(), FALSE);
+    if (Actions()) Actions()->RemoveObserver(buttonObserver_);
+}
+
+// The start-up, in this order: the frame with its previews and lists, the dialogs, the
+// clipboard chain, the layout lists and menus, the wallpaper image, then the design-time
+// tab goes without a question and the page counts as initialised.
 void TApp_TOOLWallpaperCreate::FormCreate() {
-    Bind(FileReloadMonitorInfo, &TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute);
+    BindCommands();
+    CreateMenus();
+    CreateFrame();
+    SetZoomActionsEnabled(false);
+    SetUpDialogs();
+    JoinClipboardChain();
+    layout_->Initialize(win::GetWallpaperStyle());
+    LoadWallpaperImage();
+    Action_FileCloseExecute();
+    initialised_ = true;
+    RewriteWallpaperCaption();
+    PageControl1Change();
+    ActionFor(Program).SetEnabled(false);
+    ActionFor(ProgramDel).SetEnabled(false);
+    DragAcceptFiles(Handle(), TRUE);
+}
+
+void TApp_TOOLWallpaperCreate::BindCommands() {
+    using Self = TApp_TOOLWallpaperCreate;
+    Bind(FileOpenBmp, &Self::Action_FileOpenBmpExecute);
+    Bind(FileNewBackground, &Self::Action_FileNewBackgroundExecute);
+    Bind(EditPaste, &Self::Action_EditPasteExecute);
+    Bind(FileClose, &Self::Action_FileCloseExecute);
+    Bind(FileReloadMonitorInfo, &Self::Action_FileReloadMonitorInfoExecute);
+}
+
+// The main menu is painted by the page; the pop-up menus and the tool bar's drop-downs
+// are drawn by the system.
+void TApp_TOOLWallpaperCreate::CreateMenus() {
+    MainMenu()->onDrawItem = [this](const DRAWITEMSTRUCT& draw, const ui::MenuItem& item) {
+        menuPainter_.Draw(draw, item);
+    };
+    const auto popup = [this](const wchar_t* name, std::span<const ui::MenuItemSpec> items) {
+        return std::make_unique<ui::Menu>(name, this, *Actions(), items, ui::Menu::Kind::Popup);
+    };
+    sourceMenu_ = popup(L"PopupMenu_Source", kSourcePopup);
+    monitorMenu_ = popup(L"PopupMenu_Monitor", kMonitorPopup);
+    wallpaperMenu_ = popup(L"PopupMenu_Wallpaper", kWallpaperPopup);
+    copyDropDown_ = popup(L"PopupMenu_CopyMonitor", {});
+    saveDropDown_ = popup(L"PopupMenu_SaveMonitor", {});
     Tools()->dropDownMenu = [this](const ui::Action& action) -> HMENU {
-        for (const DropDown& drop : kDropDowns) {
-            if (&action == &ActionFor(drop.command)) return MainMenu()->SubMenu(drop.menuItem);
-        }
+        if (&action == &ActionFor(FileSaveMonitorAs)) return saveDropDown_->Handle();
+        if (&action == &ActionFor(EditCopyMonitor)) return copyDropDown_->Handle();
+        if (&action == &ActionFor(Program)) return MainMenu()->SubMenu(L"MenuItem_Program");
         return nullptr;
     };
-    SetZoomActionsEnabled(false);  // no preview has the focus yet
+}
+
+// Top to bottom: the tool bar, the tab area, the splitter that resizes it live, the body
+// with the wallpaper preview and the layout controls at its right, the status bar.
+void TApp_TOOLWallpaperCreate::CreateFrame() {
+    Require(tabs_.Create(Handle(), Scale(kTabAreaHeight)), "the tab area cannot be created");
+    Dock().Add(tabs_.Area().Handle(), ui::Align::Top);
+    Require(splitter_.Create(Handle(), tabs_.Area().Handle(), Scale(kSplitterHeight)),
+            "the splitter cannot be created");
+    Dock().Add(splitter_.Handle(), ui::Align::Top);
+    splitter_.onMoved = [this] { Arrange(); };
+    tabs_.onChange = [this] { PageControl1Change(); };
+    tabs_.onCloseGlyph = [this] { Action_FileCloseExecute(); };
+    tabs_.AddTab(L"TabSheet_0", L"壁紙画像");  // the design-time tab, removed at the start
+
+    layout_ = std::make_unique<LayoutGroup>(
+        this, static_cast<LayoutGroupHost&>(*this),
+        LayoutActions{ActionFor(WallpaperSelOrigin), ActionFor(WallpaperSelColor)});
+    Require(layout_->Create(Body().Handle(),
+                            {*MainMenu(), *monitorMenu_, *copyDropDown_, *saveDropDown_}),
+            "the layout controls cannot be created");
+    Body().Dock().Add(layout_->Controls().Panel().Handle(), ui::Align::Right);
+    ConnectWallpaperButtons();
+    CreateWallpaperPreview();
+}
+
+void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
+    Require(wallpaperPane_.Create(Body().Handle(), PreviewIcon(L"ICON_WALLPAPER"),
+                                  PreviewDesignCaption(L"壁紙画像")),
+            "the wallpaper preview cannot be created");
+    Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);
+    ui::PreviewGrid& grid = wallpaperPane_.Grid();
+    grid.SetBitmap(&wallpaper_.Bitmap());
+    ConnectPreview(wallpaperPane_, *this);
+    grid.onDoubleClick = [this](Point) { Image_WallpaperDblClick(); };
+    grid.onContextMenu = [this](Point at) { wallpaperMenu_->Popup(Handle(), {at.x, at.y}); };
+    wallpaperPane_.Icon().onClick = [this] { Image_WallpaperIconClick(); };
+    AfterResize(wallpaperPane_.Host(), [this] { RewriteWallpaperCaption(); });
+}
+
+// The buttons run the wallpaper commands and are enabled with them.
+void TApp_TOOLWallpaperCreate::ConnectWallpaperButtons() {
+    LayoutControls& controls = layout_->Controls();
+    controls.SetWallpaperButton().onClick = [this] { ActionFor(FileSetWallpaper).Execute(); };
+    controls.SaveWallpaperButton().onClick = [this] { ActionFor(FileSaveWallpaperAs).Execute(); };
+    const auto follow = [this, &controls] {
+        controls.SetWallpaperButton().SetEnabled(ActionFor(FileSetWallpaper).Enabled());
+        controls.SaveWallpaperButton().SetEnabled(ActionFor(FileSaveWallpaperAs).Enabled());
+    };
+    buttonObserver_ = Actions()->AddObserver(follow);
+    follow();
+}
+
+void TApp_TOOLWallpaperCreate::SetUpDialogs() {
+    openDialog_.Title = L"壁紙読み込み";
+    openDialog_.Filter = win::AppendAllImagesFilter(kOpenFilter, L"すべての画像");
+    openDialog_.Options |= win::ofAllowMultiSelect;
+    openDialog_.InitialDir = win::PictureFolder();
+}
+
+// The system reports the clipboard to a new viewer before it has a handler: the page
+// asks once itself.
+void TApp_TOOLWallpaperCreate::JoinClipboardChain() {
+    clipboard_ = std::make_unique<ClipboardViewer>(Handle());
+    clipboard_->onChange = [this](bool holdsBitmap) {
+        ActionFor(EditPaste).SetEnabled(holdsBitmap);
+    };
+    ActionFor(EditPaste).SetEnabled(ClipboardViewer::HoldsBitmap());
+}
+
+void TApp_TOOLWallpaperCreate::LoadWallpaperImage() {
+    const ui::ScopedWaitCursor wait;
+    wallpaper_.LoadSystemWallpaper(win::MyScreen());
+    wallpaperPane_.Grid().Refresh();
+}
+
+LRESULT TApp_TOOLWallpaperCreate::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_DRAWCLIPBOARD:
+            DefaultHandling(message, wParam, lParam);
+            if (clipboard_) clipboard_->OnDrawClipboard(wParam, lParam);
+            return 0;
+        case WM_CHANGECBCHAIN:
+            if (clipboard_) clipboard_->OnChangeChain(wParam, lParam);
+            return 0;
+        default: return WallpaperPage::HandleMessage(message, wParam, lParam);
+    }
+}
+
+TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::ActiveImagePage() {
+    return tabs_.PageAt(tabs_.ActiveIndex());
+}
+
+void TApp_TOOLWallpaperCreate::UpdateTabActions() {
+    ActionFor(FileClose).SetEnabled(tabs_.Count() > 0);
+    PageControl1Change();
+}
+
+// Only the enabling follows a tab change: the lists keep their values and no monitor
+// image is recomputed.
+void TApp_TOOLWallpaperCreate::PageControl1Change() {
+    const bool hasPage = ActiveImagePage() != nullptr;
+    for (CreateCommand command : kImagePageCommands) ActionFor(command).SetEnabled(hasPage);
+    ActionFor(WallpaperSelOrigin).SetEnabled(layout_->OriginMenusEnabled());
+    if (hasPage) layout_->SyncLayoutMenus();
+}
+
+TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win::Bitmap bitmap) {
+    if (bitmap.Empty()) {
+        tabs_.Remove(tab);
+        return nullptr;
+    }
+    auto page = std::make_unique<TApp_TOOLWallpaperChild>(Owner() ? Owner() : this,
+                                                          static_cast<ImagePageHost&>(*this));
+    Require(page->Create(tabs_.Sheet(tab).Handle()), "an image page cannot be created");
+    page->SourceImage() = std::move(bitmap);
+    page->SourceImageChanged();
+    page->SetPopupMenus(*sourceMenu_, *monitorMenu_);
+    TApp_TOOLWallpaperChild& created = *page;
+    tabs_.SetPage(tab, std::move(page));
+    layout_->ComboBox_SelStyleSelect();
+    return &created;
+}
+
+TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
+                                                                 const std::wstring& name) {
+    win::Bitmap image;
+    if (name == kBlankImageName) {
+        win::SetBitmapSize(image, kBlankImageSize, kBlankImageSize);
+        win::FillBitmap(image, kDesktopBackgroundRef, false);
+    } else if (!win::LoadImageFile(image, name)) {
+        if (!name.empty()) win::ShowInfo(name + L"\r読み込めませんでした");
+        tabs_.Remove(tab);
+        return nullptr;
+    }
+    TApp_TOOLWallpaperChild* page = CreateImagePage(tab, std::move(image));
+    if (page) page->SetSourceFileName(name);
+    return page;
+}
+
+// Every chosen file gets a tab of its own; the last one that loads stays active.
+void TApp_TOOLWallpaperCreate::Action_FileOpenBmpExecute() {
+    if (openDialog_.Execute()) {
+        openDialog_.InitialDir = FolderWithSeparator(openDialog_.FileName());
+        ResetLayoutControls();
+        const TMyWStrings& files = openDialog_.Files();
+        for (int i = 0; i < files.Count(); ++i) OpenImagePage(NewImageTab(), files.Get(i));
+    }
+    UpdateTabActions();
+}
+
+// The blank image is always in the desktop colour.
+void TApp_TOOLWallpaperCreate::Action_FileNewBackgroundExecute() {
+    ResetLayoutControls();
+    OpenImagePage(NewImageTab(), kBlankImageName);
+    UpdateTabActions();
+}
+
+void TApp_TOOLWallpaperCreate::Action_EditPasteExecute() {
+    if (!IsClipboardFormatAvailable(CF_BITMAP)) return;
+    win::Bitmap image;
+    if (win::PasteBitmap(image)) {
+        ResetLayoutControls();
+        CreateImagePage(NewImageTab(), std::move(image));
+    }
+    UpdateTabActions();
+}
+
+void TApp_TOOLWallpaperCreate::OnDropFiles(const std::vector<std::wstring>& names) {
+    for (const std::wstring& name : names) {
+        ResetLayoutControls();
+        OpenImagePage(NewImageTab(), name);
+    }
+    UpdateTabActions();
+}
+
+// The close glyph comes here too. A preview that had the focus may have gone with the tab.
+void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
+    const int active = tabs_.ActiveIndex();
+    if (active >= 0 && ConfirmClose(active)) tabs_.Remove(active);
+    UpdateTabActions();
+    InvalidateRect(tabs_.PageControl().Handle(), nullptr, TRUE);
+    PreviewFocusChanged(ZoomTarget() != nullptr);
+}
+
+// Shift closes without asking, and so does the start-up.
+bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
+    if (!initialised_ || win::KeysDown({VK_SHIFT})) return true;
+    return win::AskYesNo(tabs_.Caption(tab) + L" を閉じます\rよろしいですか") == IDYES;
 }
 
 // The monitors as they are now; the wallpaper image follows them once the page builds it.
 void TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute() {
     win::MyScreen().Refresh();
     ActionFor(FileSetWallpaper).SetEnabled(true);
+}
+
+void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
+    TApp_TOOLWallpaperChild* page = ActiveImagePage();
+    if (!page) return;
+    wallpaper_.ApplyMonitorImage(page->MonitorImage(), index, win::MyScreen());
+    wallpaperPane_.Grid().Refresh();
+}
+
+void TApp_TOOLWallpaperCreate::PaintWallpaperOutsideMonitors() {
+    wallpaper_.PaintOutsideMonitors(win::MyScreen());
+    wallpaperPane_.Grid().Refresh();
+}
+
+// Without Shift the wallpaper image is saved for use as wallpaper.
+void TApp_TOOLWallpaperCreate::Image_WallpaperDblClick() {
+    if (win::KeysDown({VK_SHIFT})) return TogglePreviewZoom(wallpaperPane_.Grid());
+    ActionFor(FileSaveWallpaperAs).Execute();
+}
+
+// The menu opens below the icon, its left edges on the icon's.
+void TApp_TOOLWallpaperCreate::Image_WallpaperIconClick() {
+    const Rect icon = wallpaperPane_.Icon().Bounds();
+    POINT corner{icon.left, icon.bottom};
+    ClientToScreen(wallpaperPane_.Handle(), &corner);
+    wallpaperMenu_->Popup(Handle(), corner);
+}
+
+void TApp_TOOLWallpaperCreate::RewriteWallpaperCaption() {
+    wallpaperPane_.Caption().SetText(PreviewCaption(L"壁紙画像", wallpaperPane_.Grid()));
+}
+
+ui::PreviewGrid* TApp_TOOLWallpaperCreate::ZoomTarget() {
+    const HWND focus = GetFocus();
+    if (focus == wallpaperPane_.Grid().Handle()) return &wallpaperPane_.Grid();
+    TApp_TOOLWallpaperChild* page = ActiveImagePage();
+    if (!page) return nullptr;
+    for (ui::PreviewGrid* grid : {&page->SourceGrid(), &page->MonitorGrid()}) {
+        if (focus == grid->Handle()) return grid;
+    }
+    return nullptr;
+}
+
+void TApp_TOOLWallpaperCreate::ZoomChanged(ui::PreviewGrid& grid) {
+    if (&grid == &wallpaperPane_.Grid()) return RewriteWallpaperCaption();
+    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) page->RewriteCaption(grid);
+}
+
+// A preview zoomed by the wheel or its icon takes the focus first: the zoom commands act
+// on the focused preview.
+void TApp_TOOLWallpaperCreate::ZoomPreview(ui::PreviewGrid& grid, int step) {
+    if (GetFocus() != grid.Handle()) SetFocus(grid.Handle());
+    ActionFor(step > 0 ? ZoomUp : ZoomDown).Execute();
+}
+
+void TApp_TOOLWallpaperCreate::TogglePreviewZoom(ui::PreviewGrid& grid) {
+    if (GetFocus() != grid.Handle()) SetFocus(grid.Handle());
+    ActionFor(grid.FitMode() ? Zoom100 : ZoomAlwaysFit).Execute();
+}
+
+void TApp_TOOLWallpaperCreate::PreviewFocusChanged(bool focused) {
+    SetZoomActionsEnabled(focused);
 }
 
 }  // namespace tessera::app

@@ -1,8 +1,24 @@
 #pragma once
-// The creation page "壁紙作成" (TApp_TOOLWallpaperCreate): its commands, menus and tool bar.
-// The commands that make wallpapers arrive with the page's own work; the frame drives the
-// reload and set-as-wallpaper actions after a display change.
+// The creation page "壁紙作成" (TApp_TOOLWallpaperCreate): a row of image tabs above, the
+// wallpaper image and the layout controls below. The page is the frame: its commands,
+// its start-up and the wiring of its parts in app/create/.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/create/clipboard_viewer.h"
+#include "app/create/image_page.h"
+#include "app/create/image_tabs.h"
+#include "app/create/layout_group.h"
+#include "app/create/menu_painter.h"
+#include "app/create/wallpaper_image.h"
 #include "app/page.h"
+#include "ui/preview_pane.h"
+#include "ui/splitter.h"
+#include "win/dialogs/file_dialog.h"
+#include "win/imaging/bitmap.h"
 
 namespace tessera::app {
 
@@ -37,17 +53,90 @@ enum class CreateCommand : UINT {
     EndOfCreateCommands
 };
 
-class TApp_TOOLWallpaperCreate : public WallpaperPage {
+class TApp_TOOLWallpaperCreate : public WallpaperPage,
+                                 private ImagePageHost,
+                                 private LayoutGroupHost {
 public:
     using Command = CreateCommand;
+    // The name a blank image's page keeps as its source file name.
+    static constexpr wchar_t kBlankImageName[] = L"?:Blank";
 
     explicit TApp_TOOLWallpaperCreate(ui::Component* owner);
+    ~TApp_TOOLWallpaperCreate() override;
+
+    // The image page of the active tab; none without tabs.
+    TApp_TOOLWallpaperChild* ActiveImagePage() override;
+    // Appends a tab and makes it active; its index.
+    int NewImageTab() { return tabs_.NewImageTab(); }
+    void ResetLayoutControls() { layout_->ResetLayoutControls(); }
+    void UpdateTabActions();
+    // The tab's image page with a copy of the bitmap; a bitmap without size frees the tab.
+    TApp_TOOLWallpaperChild* CreateImagePage(int tab, win::Bitmap bitmap);
+    // The tab's image page with the file (or the blank image); a file that cannot be read
+    // is reported and frees the tab.
+    TApp_TOOLWallpaperChild* OpenImagePage(int tab, const std::wstring& name);
+    // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
+    void ApplyMonitorImage(int index) override;
+    void PageControl1Change();
+
+    ImageTabs& Tabs() { return tabs_; }
+    LayoutGroup& Layout() { return *layout_; }
+    WallpaperImage& Wallpaper() { return wallpaper_; }
+    ui::PreviewPane& WallpaperPane() { return wallpaperPane_; }
+    const ClipboardViewer* Clipboard() const { return clipboard_.get(); }
+    // Set once the start-up is complete; closing a tab asks from then on.
+    bool Initialised() const { return initialised_; }
 
 protected:
     void FormCreate() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDropFiles(const std::vector<std::wstring>& names) override;
+    ui::PreviewGrid* ZoomTarget() override;
+    void ZoomChanged(ui::PreviewGrid& grid) override;
 
 private:
+    void BindCommands();
+    void CreateMenus();
+    void CreateFrame();
+    void CreateWallpaperPreview();
+    void ConnectWallpaperButtons();
+    void SetUpDialogs();
+    void JoinClipboardChain();
+    void LoadWallpaperImage();
+
+    void Action_FileOpenBmpExecute();
+    void Action_FileNewBackgroundExecute();
+    void Action_EditPasteExecute();
+    void Action_FileCloseExecute();
     void Action_FileReloadMonitorInfoExecute();
+    bool ConfirmClose(int tab) const;
+    void Image_WallpaperDblClick();
+    void Image_WallpaperIconClick();
+    void RewriteWallpaperCaption();
+
+    // The image pages' and the layout group's side of the page.
+    void OpenImageFiles() override { Action_FileOpenBmpExecute(); }
+    ui::Form& PageForm() override { return *this; }
+    void ZoomPreview(ui::PreviewGrid& grid, int step) override;
+    void TogglePreviewZoom(ui::PreviewGrid& grid) override;
+    void PreviewFocusChanged(bool focused) override;
+    void PaintWallpaperOutsideMonitors() override;
+
+    MenuPainter menuPainter_;
+    std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
+    std::unique_ptr<ui::Menu> monitorMenu_;    // PopupMenu_Monitor
+    std::unique_ptr<ui::Menu> wallpaperMenu_;  // PopupMenu_Wallpaper
+    std::unique_ptr<ui::Menu> copyDropDown_;   // PopupMenu_CopyMonitor
+    std::unique_ptr<ui::Menu> saveDropDown_;   // PopupMenu_SaveMonitor
+    ImageTabs tabs_;
+    ui::Splitter splitter_;
+    ui::PreviewPane wallpaperPane_;
+    WallpaperImage wallpaper_;
+    std::unique_ptr<LayoutGroup> layout_;
+    win::TMyOpenFileDialog openDialog_;  // Dialog_Open
+    std::unique_ptr<ClipboardViewer> clipboard_;
+    int buttonObserver_ = 0;
+    bool initialised_ = false;
 };
 
 }  // namespace tessera::app

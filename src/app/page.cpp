@@ -127,7 +127,7 @@ bool WallpaperPage::Create(HWND parent) {
     actions->Add(tables_.actions);
     SetActions(std::move(actions));
     mainMenu_ = std::make_unique<ui::Menu>(L"MainMenu_Main", this, *Actions(), MenuItems(tables_),
-                                           ui::Menu::Kind::Bar);
+                                           ui::Menu::Kind::Bar, tables_.ownerDrawMenu);
     SetToolBar(std::make_unique<ui::ToolBar>(L"ToolBar_Main", this, Handle(), kToolBarId,
                                              *Actions(), ToolButtons(tables_.toolGroups)));
     SetStatusBar(std::make_unique<ui::StatusBar>(L"StatusBar_Hint", this, Handle(), kStatusBarId));

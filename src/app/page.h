@@ -67,6 +67,7 @@ struct PageTables {
     // The page's own menus; the display options and help menus follow them.
     std::span<const ui::MenuItemSpec> menu;
     std::span<const ToolGroup> toolGroups;  // separated on the tool bar
+    bool ownerDrawMenu = false;             // the page paints its menu items (Menu::onDrawItem)
 };
 
 class WallpaperPage : public ui::Form {

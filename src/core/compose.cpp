@@ -119,9 +119,35 @@ void FillOutsideMonitors(const Bgr24View& dest, const TMyScreen& screen, Color r
     }
 }
 
+namespace {
+
+// A monitor drawn with the picture scaled: its part of the image and where the picture
+// lies relative to the part's corner.
+struct ScaledMonitor {
+    Rect area;
+    Rect target;  // relative to area's top-left corner
+};
+
+// A monitor of the same size as one drawn before, with the picture at the same place
+// relative to its corner, shows the same pixels: they are copied instead of being scaled
+// again (monitors of one model side by side are common, and scaling is the slow part).
+const ScaledMonitor* SameAsDrawn(const std::vector<ScaledMonitor>& drawn,
+                                 const ScaledMonitor& next) {
+    for (const ScaledMonitor& earlier : drawn) {
+        const bool sameSize = earlier.area.Width() == next.area.Width() &&
+                              earlier.area.Height() == next.area.Height();
+        if (sameSize && earlier.target == next.target && earlier.area.Intersect(next.area).Empty())
+            return &earlier;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const WallpaperParams& params,
                   const TMyScreen& screen) {
     const DisplayStyle style = NormalizeStyle(params.Style);
+    std::vector<ScaledMonitor> scaled;
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect area = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
         if (source.Empty()) {
@@ -140,11 +166,18 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const Wallpape
         const Point at = ScreenToWallpaperImage(corner, screen);
         const Rect target{at.x, at.y, CheckedAdd(at.x, drawn.width),
                           CheckedAdd(at.y, drawn.height)};
+        const ScaledMonitor next{area,
+                                 target.Offset(CheckedSub(0, area.left), CheckedSub(0, area.top))};
+        if (const ScaledMonitor* same = SameAsDrawn(scaled, next)) {
+            CopyPixels(dest, area.TopLeft(), dest, same->area);
+            continue;
+        }
         // The background shows only where the picture leaves part of the monitor free.
         if (StretchCoverage(dest, target, area) != Clip(area, dest.width, dest.height)) {
             FillPixels(dest, area, params.BackgroundColor);
         }
         StretchSmooth(dest, target, source, area);
+        scaled.push_back(next);
     }
 }
 

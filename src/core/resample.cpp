@@ -113,56 +113,77 @@ UniformTaps MakeUniform(const AxisTaps& taps, std::int32_t sourceLength) {
     return uniform;
 }
 
-// One source row filtered horizontally to the visible width, 8 fraction bits per channel.
-template <int kCount>
-void FilterRowFixed(const std::uint8_t* src, const UniformTaps& taps, std::uint16_t* out) {
+// The two horizontal passes: 8-bit pixels to values with 8 fraction bits (the first pass
+// of horizontal-first stretching), and such values to 8-bit pixels (the second pass of
+// vertical-first stretching).
+struct PixelsToValues {
+    using In = std::uint8_t;
+    using Out = std::uint16_t;
+    static constexpr std::uint32_t kRound = 128;
+    static constexpr int kShift = 8;
+};
+struct ValuesToPixels {
+    using In = std::uint16_t;
+    using Out = std::uint8_t;
+    static constexpr std::uint32_t kRound = std::uint32_t{1} << 23;
+    static constexpr int kShift = 24;
+};
+
+// One row filtered horizontally to the visible width.
+template <typename Pass, int kCount>
+void FilterRowFixed(const typename Pass::In* src, const UniformTaps& taps,
+                    typename Pass::Out* out) {
     const std::size_t n = taps.first.size();
     const std::uint32_t* w = taps.weights.data();
     for (std::size_t x = 0; x < n; ++x, out += 3, w += kCount) {
-        const std::uint8_t* p = src + static_cast<std::ptrdiff_t>(taps.first[x]) * 3;
-        std::uint32_t b = 128, g = 128, r = 128;
+        const typename Pass::In* p = src + static_cast<std::ptrdiff_t>(taps.first[x]) * 3;
+        std::uint32_t b = Pass::kRound, g = Pass::kRound, r = Pass::kRound;
         for (int k = 0; k < kCount; ++k) {
             b += w[k] * p[3 * k];
             g += w[k] * p[3 * k + 1];
             r += w[k] * p[3 * k + 2];
         }
-        out[0] = static_cast<std::uint16_t>(b >> 8);
-        out[1] = static_cast<std::uint16_t>(g >> 8);
-        out[2] = static_cast<std::uint16_t>(r >> 8);
+        out[0] = static_cast<typename Pass::Out>(b >> Pass::kShift);
+        out[1] = static_cast<typename Pass::Out>(g >> Pass::kShift);
+        out[2] = static_cast<typename Pass::Out>(r >> Pass::kShift);
     }
 }
 
-void FilterRowAnyCount(const std::uint8_t* src, const UniformTaps& taps, std::uint16_t* out) {
+template <typename Pass>
+void FilterRowAnyCount(const typename Pass::In* src, const UniformTaps& taps,
+                       typename Pass::Out* out) {
     const std::size_t n = taps.first.size();
     const std::uint32_t* w = taps.weights.data();
     for (std::size_t x = 0; x < n; ++x, out += 3, w += taps.count) {
-        const std::uint8_t* p = src + static_cast<std::ptrdiff_t>(taps.first[x]) * 3;
-        std::uint32_t b = 128, g = 128, r = 128;
+        const typename Pass::In* p = src + static_cast<std::ptrdiff_t>(taps.first[x]) * 3;
+        std::uint32_t b = Pass::kRound, g = Pass::kRound, r = Pass::kRound;
         for (std::int32_t k = 0; k < taps.count; ++k, p += 3) {
             b += w[k] * p[0];
             g += w[k] * p[1];
             r += w[k] * p[2];
         }
-        out[0] = static_cast<std::uint16_t>(b >> 8);
-        out[1] = static_cast<std::uint16_t>(g >> 8);
-        out[2] = static_cast<std::uint16_t>(r >> 8);
+        out[0] = static_cast<typename Pass::Out>(b >> Pass::kShift);
+        out[1] = static_cast<typename Pass::Out>(g >> Pass::kShift);
+        out[2] = static_cast<typename Pass::Out>(r >> Pass::kShift);
     }
 }
 
-void FilterRow(const std::uint8_t* src, const UniformTaps& taps, std::uint16_t* out) {
+template <typename Pass>
+void FilterRow(const typename Pass::In* src, const UniformTaps& taps, typename Pass::Out* out) {
     switch (taps.count) {
-        case 1: return FilterRowFixed<1>(src, taps, out);
-        case 2: return FilterRowFixed<2>(src, taps, out);
-        case 3: return FilterRowFixed<3>(src, taps, out);
-        case 4: return FilterRowFixed<4>(src, taps, out);
-        case 5: return FilterRowFixed<5>(src, taps, out);
-        case 6: return FilterRowFixed<6>(src, taps, out);
-        default: return FilterRowAnyCount(src, taps, out);
+        case 1: return FilterRowFixed<Pass, 1>(src, taps, out);
+        case 2: return FilterRowFixed<Pass, 2>(src, taps, out);
+        case 3: return FilterRowFixed<Pass, 3>(src, taps, out);
+        case 4: return FilterRowFixed<Pass, 4>(src, taps, out);
+        case 5: return FilterRowFixed<Pass, 5>(src, taps, out);
+        case 6: return FilterRowFixed<Pass, 6>(src, taps, out);
+        default: return FilterRowAnyCount<Pass>(src, taps, out);
     }
 }
 
 // Horizontally filtered source rows. Consecutive destination rows read overlapping runs
-// of source rows, so two slots (by row parity) hold every row that is read twice.
+// of source rows, so slots by row number hold every row that is read twice; three slots
+// keep any three consecutive rows at once.
 class FilteredRows {
 public:
     FilteredRows(const Bgr24View& source, const UniformTaps& columns)
@@ -171,9 +192,9 @@ public:
     }
 
     const std::uint16_t* Get(std::int32_t row) {
-        const int slot = row & 1;
+        const int slot = row % kSlots;
         if (rowInSlot_[slot] != row) {
-            FilterRow(source_.Row(row), columns_, slots_[slot].data());
+            FilterRow<PixelsToValues>(source_.Row(row), columns_, slots_[slot].data());
             rowInSlot_[slot] = row;
         }
         return slots_[slot].data();
@@ -184,11 +205,12 @@ private:
     const Bgr24View& source_;
     const UniformTaps& columns_;
     std::size_t values_;
-    std::vector<std::uint16_t> slots_[2];
-    std::int32_t rowInSlot_[2] = {-1, -1};
+    static constexpr int kSlots = 3;
+    std::vector<std::uint16_t> slots_[kSlots];
+    std::int32_t rowInSlot_[kSlots] = {-1, -1, -1};
 };
 
-constexpr std::uint32_t kRoundFinal = std::uint32_t{1} << 23;
+constexpr std::uint32_t kRoundFinal = ValuesToPixels::kRound;
 
 // One destination row from the filtered source rows its taps name.
 void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const std::uint32_t* w,
@@ -208,6 +230,19 @@ void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const 
         }
         return;
     }
+    // Reductions by less than three (a photo on a monitor) blend three rows at most: one
+    // pass without the running sums.
+    if (count == 3) {
+        const std::uint16_t* h0 = rows.Get(first);
+        const std::uint16_t* h1 = rows.Get(first + 1);
+        const std::uint16_t* h2 = rows.Get(first + 2);
+        const std::uint32_t w0 = w[0], w1 = w[1], w2 = w[2];
+        for (std::size_t x = 0; x < n; ++x) {
+            out[x] = static_cast<std::uint8_t>(
+                (w0 * h0[x] + w1 * h1[x] + w2 * h2[x] + kRoundFinal) >> 24);
+        }
+        return;
+    }
     std::fill(sum.begin(), sum.end(), kRoundFinal);
     for (std::int32_t k = 0; k < count; ++k) {
         const std::uint16_t* h = rows.Get(first + k);
@@ -216,10 +251,12 @@ void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const 
     for (std::size_t x = 0; x < n; ++x) out[x] = static_cast<std::uint8_t>(sum[x] >> 24);
 }
 
-// A run of destination rows with its own filtered-row cache and sums.
-class Band {
+// A run of destination rows drawn horizontal pass first, with its own filtered-row cache
+// and sums.
+class RowFirstBand {
 public:
-    Band(const Bgr24View& source, const UniformTaps& columns, std::size_t begin, std::size_t end)
+    RowFirstBand(const Bgr24View& source, const UniformTaps& columns, std::size_t begin,
+                 std::size_t end)
         : rows_(source, columns), sum_(rows_.Values()), begin_(begin), end_(end) {}
 
     void Draw(const Bgr24View& dest, const Rect& visible, const AxisTaps& taps) {
@@ -236,12 +273,130 @@ private:
     std::size_t begin_, end_;
 };
 
+// The source columns a vertical-first stretch reads, and the column taps relative to the
+// first of them.
+struct ColumnSpan {
+    std::size_t fromByte = 0;
+    std::size_t bytes = 0;
+    UniformTaps taps;
+};
+
+ColumnSpan SpanOf(const UniformTaps& columns) {
+    ColumnSpan span{.taps = columns};
+    const std::int32_t from = columns.first.front();
+    for (std::int32_t& first : span.taps.first) first -= from;
+    span.fromByte = static_cast<std::size_t>(from) * 3;
+    span.bytes = static_cast<std::size_t>(columns.first.back() + columns.count - from) * 3;
+    return span;
+}
+
+// Source rows blended vertically into values with 8 fraction bits, over the bytes of the
+// span.
+void BlendColumns(const Bgr24View& source, std::int32_t first, std::int32_t count,
+                  const std::uint32_t* w, std::size_t fromByte, std::vector<std::uint32_t>& sum,
+                  std::uint16_t* out) {
+    const std::size_t n = sum.size();
+    const auto row = [&](std::int32_t k) { return source.Row(first + k) + fromByte; };
+    if (count == 1) {  // the one weight is exactly one
+        const std::uint8_t* p = row(0);
+        for (std::size_t x = 0; x < n; ++x) out[x] = static_cast<std::uint16_t>(p[x] << 8);
+        return;
+    }
+    if (count == 2) {
+        const std::uint8_t* p0 = row(0);
+        const std::uint8_t* p1 = row(1);
+        const std::uint32_t w0 = w[0], w1 = w[1];
+        for (std::size_t x = 0; x < n; ++x) {
+            out[x] = static_cast<std::uint16_t>((w0 * p0[x] + w1 * p1[x] + 128) >> 8);
+        }
+        return;
+    }
+    std::fill(sum.begin(), sum.end(), PixelsToValues::kRound);
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::uint8_t* p = row(k);
+        const std::uint32_t weight = w[k];
+        for (std::size_t x = 0; x < n; ++x) sum[x] += weight * p[x];
+    }
+    for (std::size_t x = 0; x < n; ++x) out[x] = static_cast<std::uint16_t>(sum[x] >> 8);
+}
+
+// A run of destination rows drawn vertical pass first: each destination row is blended
+// from its source rows, then filtered horizontally.
+class ColumnFirstBand {
+public:
+    ColumnFirstBand(const Bgr24View& source, const ColumnSpan& span, std::size_t begin,
+                    std::size_t end)
+        : source_(source),
+          span_(span),
+          blended_(span.bytes),
+          sum_(span.bytes),
+          begin_(begin),
+          end_(end) {}
+
+    void Draw(const Bgr24View& dest, const Rect& visible, const AxisTaps& taps) {
+        for (std::size_t i = begin_; i < end_; ++i) {
+            BlendColumns(source_, taps.first[i], taps.count[i],
+                         taps.weights.data() + taps.offset[i], span_.fromByte, sum_,
+                         blended_.data());
+            const auto y = visible.top + static_cast<std::int32_t>(i);
+            FilterRow<ValuesToPixels>(blended_.data(), span_.taps, dest.At(visible.left, y));
+        }
+    }
+
+private:
+    const Bgr24View& source_;
+    const ColumnSpan& span_;
+    std::vector<std::uint16_t> blended_;
+    std::vector<std::uint32_t> sum_;
+    std::size_t begin_, end_;
+};
+
+// Which order does less work for this stretch. Per destination pixel, the horizontal
+// filter reads about (source columns per column + 1) values one pixel at a time, and the
+// vertical blend about (source rows per row + 1) values four at a time; filtering first
+// repeats the filter on every source row read, blending first repeats the blend on every
+// source column read. Enlarging keeps the horizontal pass first.
+bool VerticalFirst(std::int32_t width, std::int32_t height, const Bgr24View& source) {
+    constexpr double kVectorLanes = 4;
+    const double rowsPerRow = std::max(1.0, static_cast<double>(source.height) / height);
+    const double columnsPerColumn = std::max(1.0, static_cast<double>(source.width) / width);
+    const double filter = columnsPerColumn + 1;
+    const double blend = (rowsPerRow + 1) / kVectorLanes;
+    return filter + columnsPerColumn * blend < rowsPerRow * filter + blend;
+}
+
 // Large stretches are shared among the processors; a band of fewer than about a million
 // destination values is not worth a thread.
 std::size_t BandCount(std::size_t rows, std::size_t values) {
     const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t byWork = rows * values * 3 / (1u << 20);
     return std::clamp<std::size_t>(std::min({processors, byWork, rows}), 1, 8);
+}
+
+// Every band gets its buffers here, so that the workers neither allocate nor throw; the
+// first band is drawn on this thread.
+template <typename Band, typename... Shared>
+void DrawInBands(const Bgr24View& dest, const Rect& visible, const AxisTaps& rows,
+                 std::size_t columns, const Bgr24View& source, const Shared&... shared) {
+    const std::size_t bandCount = BandCount(rows.first.size(), columns);
+    std::vector<Band> bands;
+    bands.reserve(bandCount);
+    for (std::size_t i = 0; i < bandCount; ++i) {
+        bands.emplace_back(source, shared..., rows.first.size() * i / bandCount,
+                           rows.first.size() * (i + 1) / bandCount);
+    }
+    const auto run = [&](Band& band) noexcept { band.Draw(dest, visible, rows); };
+    std::vector<std::thread> workers;
+    workers.reserve(bands.size());  // from here on only starting a thread may fail
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        try {
+            workers.emplace_back(run, std::ref(bands[i]));
+        } catch (const std::system_error&) {
+            run(bands[i]);  // no thread to be had: draw the band here
+        }
+    }
+    run(bands[0]);
+    for (auto& worker : workers) worker.join();
 }
 
 void CopyUnscaled(const Bgr24View& dest, const Rect& target, const Bgr24View& source,
@@ -276,26 +431,12 @@ void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& s
         source.width);
     const AxisTaps rows =
         MakeTaps(visible.top - target.top, visible.bottom - target.top, height, source.height);
-    // Every band gets its buffers here, so that the workers neither allocate nor throw.
-    const std::size_t bandCount = BandCount(rows.first.size(), columns.first.size());
-    std::vector<Band> bands;
-    bands.reserve(bandCount);
-    for (std::size_t i = 0; i < bandCount; ++i) {
-        bands.emplace_back(source, columns, rows.first.size() * i / bandCount,
-                           rows.first.size() * (i + 1) / bandCount);
+    if (VerticalFirst(width, height, source)) {
+        const ColumnSpan span = SpanOf(columns);
+        return DrawInBands<ColumnFirstBand>(dest, visible, rows, columns.first.size(), source,
+                                            span);
     }
-    const auto run = [&](Band& band) noexcept { band.Draw(dest, visible, rows); };
-    std::vector<std::thread> workers;
-    workers.reserve(bands.size());  // from here on only starting a thread may fail
-    for (std::size_t i = 1; i < bands.size(); ++i) {
-        try {
-            workers.emplace_back(run, std::ref(bands[i]));
-        } catch (const std::system_error&) {
-            run(bands[i]);  // no thread to be had: draw the band here
-        }
-    }
-    run(bands[0]);
-    for (auto& worker : workers) worker.join();
+    DrawInBands<RowFirstBand>(dest, visible, rows, columns.first.size(), source, columns);
 }
 
 void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& source) {

@@ -25,9 +25,9 @@ void Form::SetToolBar(std::unique_ptr<ToolBar> bar) {
     toolBar_->onHint = [this](const std::wstring& hint) { ShowHint(hint); };
 }
 
-// A control is registered with the pop-up once; later calls change only its text.
+// The pop-up asks for the text when it shows, so a control is added to it only once.
 void Form::SetHint(HWND control, const std::wstring& hint) {
-    const bool known = hints_.count(control) != 0;
+    const bool known = hints_.contains(control);
     hints_[control] = hint;
     if (known) return;
     if (!tooltip_) {
@@ -46,6 +46,15 @@ void Form::SetHint(HWND control, const std::wstring& hint) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Form::RemoveHint(HWND control) {
+    if (!hints_.erase(control) || !tooltip_) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    SendMessageW(tooltip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Form::ShowHint(const std::wstring& hint) {
@@ -113,6 +122,7 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MENUSELECT:
             OnMenuSelect(reinterpret_cast<HMENU>(lParam), LOWORD(wParam), HIWORD(wParam));
             return 0;
+        case WM_MENUCHAR: return Menu::MenuChar(reinterpret_cast<HMENU>(lParam), LOWORD(wParam));
         case WM_INITMENUPOPUP:
             if (Form* t = MenuTarget(); t && t->actions_) t->actions_->Update();
             return 0;

@@ -37,6 +37,8 @@ public:
 
     // The hint shown in the status bar and as a pop-up while the mouse is over the control.
     void SetHint(HWND control, const std::wstring& hint);
+    // Forgets the hint of a control that goes away before the form.
+    void RemoveHint(HWND control);
     void ShowHint(const std::wstring& hint);
     bool PopupHints() const { return popupHints_; }
     void SetPopupHints(bool on);

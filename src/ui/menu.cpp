@@ -1,20 +1,22 @@
 #include "ui/menu.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/component_names.h"
 #include "win/system/handles.h"
 #include "win/system/last_error.h"
 
 namespace tessera::ui {
-namespace {
 
-HFONT MenuFont(bool bold) {
+HFONT CreateMenuFont(bool bold) {
     NONCLIENTMETRICSW metrics{sizeof metrics};
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
     return CreateFontIndirectW(&metrics.lfMenuFont);
 }
+
+namespace {
 
 // Ids of entries built at run time: above every command id, below the system's.
 constexpr UINT kFirstEntryId = 0x8000;
@@ -214,6 +216,40 @@ std::vector<std::wstring> Menu::Captions(HMENU menu) {
     return captions;
 }
 
+namespace {
+
+// The character after the caption's access-key "&" ("&&" is a plain "&"), or 0.
+wchar_t AccessKey(const std::wstring& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return caption[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+wchar_t Upper(wchar_t c) {
+    return static_cast<wchar_t>(reinterpret_cast<std::uintptr_t>(
+        CharUpperW(reinterpret_cast<wchar_t*>(static_cast<std::uintptr_t>(c)))));
+}
+
+}  // namespace
+
+LRESULT Menu::MenuChar(HMENU menu, wchar_t key) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOW info{sizeof info};
+        info.fMask = MIIM_DATA | MIIM_STATE;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info) || !info.dwItemData)
+            continue;
+        const auto* item = reinterpret_cast<const MenuItem*>(info.dwItemData);
+        const wchar_t access = AccessKey(item->Caption());
+        if (access && Upper(access) == Upper(key) && !(info.fState & MFS_DISABLED))
+            return MAKELRESULT(i, MNC_EXECUTE);
+    }
+    return MAKELRESULT(0, MNC_IGNORE);
+}
+
 // Brings every item in step with its action: caption, shortcut, enabled and checked.
 void Menu::Refresh() {
     for (const auto& item : items_) {
@@ -225,7 +261,7 @@ void Menu::Refresh() {
         if (action.Spec().groupIndex != 0) info.fType |= MFT_RADIOCHECK;
         info.fState = (action.Enabled() ? MFS_ENABLED : MFS_DISABLED) |
                       (action.Checked() ? MFS_CHECKED : MFS_UNCHECKED);
-        std::wstring text = action.Caption();
+        std::wstring text = item->Caption();
         if (!item->topLevel && !action.ShortcutText().empty())
             text += L"\t" + action.ShortcutText();
         if (!ownerDraw_) {
@@ -240,7 +276,7 @@ void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(measure.itemData);
     if (!item) return;
     const win::WindowDc dc(window);
-    win::UniqueFont font(MenuFont(false));
+    win::UniqueFont font(CreateMenuFont(false));
     SIZE text{};
     {
         win::ScopedSelect select(dc.get(), font.get());
@@ -271,7 +307,7 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
     SetTextColor(dc, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
                                  : disabled ? COLOR_GRAYTEXT
                                             : COLOR_MENUTEXT));
-    win::UniqueFont font(MenuFont((draw.itemState & ODS_DEFAULT) != 0));
+    win::UniqueFont font(CreateMenuFont((draw.itemState & ODS_DEFAULT) != 0));
     win::ScopedSelect select(dc, font.get());
     const std::wstring caption = item->Caption();
     if (item->topLevel) {

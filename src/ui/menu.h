@@ -19,13 +19,18 @@
 namespace tessera::ui {
 
 struct MenuItemSpec {
-    int level = 0;                 // 0 for the items of the bar or of the pop-up itself
-    CommandId command;             // the action it runs and shows, if any
-    const wchar_t* caption = L"";  // without an action; kSeparator for a separator
-    const wchar_t* name = L"";     // component name (MenuItem_FileOpen)
+    int level = 0;      // 0 for the items of the bar or of the pop-up itself
+    CommandId command;  // the action it runs and shows, if any
+    // Without an action the item's text (kSeparator for a separator); with one, a text of
+    // the item's own in place of the action's caption.
+    const wchar_t* caption = L"";
+    const wchar_t* name = L"";  // component name (MenuItem_FileOpen)
 };
 
 inline constexpr const wchar_t* kSeparator = L"-";
+
+// The system's menu font, in bold for a default item; the caller owns the font.
+HFONT CreateMenuFont(bool bold);
 
 class Menu;
 
@@ -60,7 +65,7 @@ public:
     bool radio = false;
     std::function<void(MenuItem&)> onClick;
 
-    std::wstring Caption() const { return action ? action->Caption() : caption; }
+    std::wstring Caption() const { return action && caption.empty() ? action->Caption() : caption; }
     bool IsRadio() const { return action ? action->Spec().groupIndex != 0 : radio; }
 };
 
@@ -92,6 +97,9 @@ public:
     bool ExecuteEntry(UINT id);
     // Captions of the items of a menu, separators as "-" (for tests and hints).
     static std::vector<std::wstring> Captions(HMENU menu);
+    // The answer to WM_MENUCHAR: owner-drawn items have no text of the system's, so their
+    // access keys are looked up in the captions here.
+    static LRESULT MenuChar(HMENU menu, wchar_t key);
 
     void Refresh();
     bool OwnerDraw() const { return ownerDraw_; }

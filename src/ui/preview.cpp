@@ -180,7 +180,8 @@ void PreviewGrid::OnButtonDown(UINT message, Point at) {
 }
 
 void PreviewGrid::OnMouseMove(Point at) {
-    if (GetCapture() == Handle()) DragMove(ToImage(at));
+    if (GetCapture() == Handle() && DragMove(ToImage(at))) return;
+    if (onMouseMove) onMouseMove(ToImage(at));
 }
 
 void PreviewGrid::OnButtonUp() {

@@ -51,6 +51,8 @@ public:
     std::function<void(bool focused)> onFocusChanged;
     std::function<void(int step)> onWheel;
     std::function<void(Point imagePoint)> onDoubleClick;
+    // The mouse moved over the grid while no drag is under way.
+    std::function<void(Point imagePoint)> onMouseMove;
     std::function<void(Point screenPoint)> onContextMenu;
 
 protected:

@@ -7,6 +7,15 @@
 
 namespace tessera::testing {
 
+MainWindowTestLock::MainWindowTestLock()
+    : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraMainWindowTests")) {
+    if (mutex_) WaitForSingleObject(mutex_.get(), INFINITE);
+}
+
+MainWindowTestLock::~MainWindowTestLock() {
+    if (mutex_) ReleaseMutex(mutex_.get());
+}
+
 void MainWindowTest::SetUp() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);

@@ -14,10 +14,24 @@
 #include "support/scripted_prompter.h"
 #include "support/windows_helpers.h"
 #include "win/dialogs/dialog_seam.h"
+#include "win/system/handles.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
 
 namespace tessera::testing {
+
+// Main windows of tests in other processes would share the session's clipboard viewer
+// chain with this one: one main window at a time, across processes.
+class MainWindowTestLock {
+public:
+    MainWindowTestLock();
+    MainWindowTestLock(const MainWindowTestLock&) = delete;
+    MainWindowTestLock& operator=(const MainWindowTestLock&) = delete;
+    ~MainWindowTestLock();
+
+private:
+    win::UniqueKernelHandle mutex_;
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -27,6 +41,7 @@ protected:
     app::TApp_TOOLWallpaper& Start();
     void Close();  // destroys the window as the user's closing would
 
+    MainWindowTestLock lock_;
     TempFolder folder_;
     std::wstring settings_;
     std::wstring listFile_;

@@ -135,6 +135,7 @@ TEST_F(MainWindowTest, MenuCommandsRunTheActivePagesActionsAndShowTheirHints) {
 TEST_F(MainWindowTest, AFailingCommandIsReportedAndTheProgramGoesOn) {
     app::TApp_TOOLWallpaper& window = Start();
     ui::Action& paste = window.CreatePage()->ActionFor(app::CreateCommand::EditPaste);
+    paste.SetEnabled(true);  // as with a picture on the clipboard
     paste.onExecute = [] { throw std::overflow_error("integer multiplication overflow"); };
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(paste.Id(), 0), 0);
     ASSERT_EQ(prompter_.Shown().size(), 1u);

@@ -123,6 +123,44 @@ TEST(DrawMonitors, TilesRunOnFromTheOriginMonitor) {
     EXPECT_EQ(ColorAt(own, primaryLeft - 1, 0), CoordinateColor(279, 0));
 }
 
+bool SameRegion(const PixelImage& a, const PixelImage& b, const Rect& region) {
+    for (int y = region.top; y < region.bottom; ++y) {
+        for (int x = region.left; x < region.right; ++x) {
+            if (ColorAt(a, x, y) != ColorAt(b, x, y)) return false;
+        }
+    }
+    return true;
+}
+
+// Two monitors of one size side by side: each shows what it would show alone, also when
+// the second one's picture is copied from the first instead of being scaled again; a
+// picture spread over both shows different parts on each.
+TEST(DrawMonitors, MonitorsOfOneSizeShowWhatEachShowsAlone) {
+    const Rect first{0, 0, 400, 300};
+    const Rect second{400, 0, 800, 300};
+    const TMyScreen pair({first, second});
+    const PixelImage source = CoordinatePicture(530, 270);
+    for (DisplayStyle style : {DisplayStyle::Center, DisplayStyle::Stretch, DisplayStyle::Contain,
+                               DisplayStyle::Cover}) {
+        for (ImagePosition position : {ImagePosition::Default, ImagePosition::BottomRight}) {
+            const WallpaperParams params{.Style = style,
+                                         .BackgroundColor = kBackground,
+                                         .Position = position,
+                                         .OutsideColor = kOutside};
+            const PixelImage both = Compose(source, params, pair);
+            // Alone, each monitor keeps its place: the desktop always reaches (0, 0).
+            for (const Rect& monitor : {first, second}) {
+                EXPECT_TRUE(
+                    SameRegion(both, Compose(source, params, TMyScreen({monitor})), monitor))
+                    << "style " << static_cast<int>(style) << ", monitor at " << monitor.left;
+            }
+        }
+    }
+    const WallpaperParams span{.Style = DisplayStyle::Span, .OutsideColor = kOutside};
+    const PixelImage spread = Compose(source, span, pair);
+    EXPECT_NE(ColorAt(spread, 10, 10), ColorAt(spread, 410, 10));
+}
+
 // The part of monitor `index` (wallpaper-image coordinates) lands at `at` in the file
 // image: spot checks on its corners and inner points.
 void ExpectPartAt(const PixelImage& file, const PixelImage& composed, Rect part, Point at) {

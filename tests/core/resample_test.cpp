@@ -109,6 +109,20 @@ TEST(StretchSmooth, AveragesWhenReducing) {
     EXPECT_EQ(GreyLevels(thirds), (std::vector<int>{30, 150}));
 }
 
+// Rows are averaged as columns are: 5 -> 2 blends three rows into each, sharing the middle.
+TEST(StretchSmooth, AveragesRowsWhenReducing) {
+    const std::vector<std::uint8_t> levels{0, 100, 200, 50, 250};
+    PixelImage column(1, 5);
+    for (int y = 0; y < 5; ++y) {
+        std::uint8_t* p = column.View().At(0, y);
+        p[0] = p[1] = p[2] = levels[static_cast<std::size_t>(y)];
+    }
+    PixelImage two(1, 2);
+    StretchSmooth(two.View(), {0, 0, 1, 2}, column.View());
+    EXPECT_EQ(PixelAt(two, 0, 0), (Bgr{80, 80, 80}));
+    EXPECT_EQ(PixelAt(two, 0, 1), (Bgr{160, 160, 160}));
+}
+
 TEST(StretchSmooth, InterpolatesWhenEnlargingAndRepeatsTheEdges) {
     PixelImage wide(4, 1);
     StretchSmooth(wide.View(), {0, 0, 4, 1}, GreyRow({0, 200}).View());

@@ -1,25 +1,105 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objidl.h>
 
+#include <gdiplus.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/app_fixture.h"
+#include "app/create_helpers.h"
 #include "support/layouts.h"
 #include "win/imaging/bitmap.h"
+#include "win/imaging/gdiplus_session.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::testing {
 namespace {
 
-// On the two-monitor desktop the main window draws its tabs' Japanese captions: the tab
-// strip is not blank.
-TEST_F(MainWindowTest, TheMainWindowRendersItsTabCaptions) {
+// Writes the bitmap as PNG through GDI+ (the program itself writes no PNG).
+bool SavePng(const win::Bitmap& bitmap, const std::wstring& path) {
+    namespace gp = Gdiplus::DllExports;
+    if (!win::EnsureGdiplus()) return false;
+    // The PNG encoder of GDI+.
+    const CLSID png{0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    Gdiplus::GpBitmap* image = nullptr;
+    if (gp::GdipCreateBitmapFromHBITMAP(bitmap.Handle(), nullptr, &image) != Gdiplus::Ok)
+        return false;
+    const bool saved = gp::GdipSaveImageToFile(image, path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    gp::GdipDisposeImage(image);
+    return saved;
+}
+
+// A picture to look at: a sky that darkens upwards over hills, with a sun; `hue` shifts
+// the sky between evening and day.
+void WriteLandscape(const std::wstring& path, int width, int height, double hue) {
+    win::Bitmap picture(width, height);
+    const Bgr24View pixels = picture.Pixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double u = static_cast<double>(x) / width;
+            const double v = static_cast<double>(y) / height;
+            const double hill = 0.62 + 0.08 * std::sin(u * 7.0 + hue) + 0.05 * std::sin(u * 17.0);
+            const double sun = std::hypot(u - 0.7, v - 0.3);
+            double r = 40 + 200 * v * (1 - hue) + 30 * hue, g = 70 + 120 * v,
+                   b = 170 + 80 * hue - 60 * v;
+            if (sun < 0.07) r = 255, g = 230, b = 120;
+            if (v > hill) r = 40 + 30 * hue, g = 110 + 60 * (v - hill), b = 50;
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = static_cast<std::uint8_t>(std::clamp(b, 0.0, 255.0));
+            p[1] = static_cast<std::uint8_t>(std::clamp(g, 0.0, 255.0));
+            p[2] = static_cast<std::uint8_t>(std::clamp(r, 0.0, 255.0));
+        }
+    }
+    ASSERT_TRUE(win::SaveImageFile(picture, path));
+}
+
+int InkIn(const win::Bitmap& shot, RECT area, COLORREF background) {
+    const Bgr24View pixels = shot.Pixels();
+    int ink = 0;
+    for (LONG y = std::max(area.top, 0L); y < std::min<LONG>(area.bottom, shot.Height()); ++y) {
+        for (LONG x = std::max(area.left, 0L); x < std::min<LONG>(area.right, shot.Width()); ++x) {
+            const std::uint8_t* p = pixels.At(x, y);
+            if (RGB(p[2], p[1], p[0]) != background) ++ink;
+        }
+    }
+    return ink;
+}
+
+RECT InWindow(HWND control, int index, const Rect& window) {
+    RECT tab{};
+    SendMessageW(control, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&tab));
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&tab), 2);
+    OffsetRect(&tab, -window.left, -window.top);
+    return tab;
+}
+
+// The picture of the README: two pictures opened in two tabs through the page's own open
+// command, each applied to one monitor of the wallpaper image. Saved as screenshot.png
+// beside the test program (copied to docs/screenshot.png).
+TEST_F(MainWindowTest, TheMainWindowShowsTwoImageTabsAndTheLayoutGroup) {
     if (CurrentLayout().name != "left") GTEST_SKIP() << "runs on the two-monitor layout";
+    const std::wstring evening = folder_.File(L"夕焼け.jpeg");
+    const std::wstring day = folder_.File(L"草原.jpeg");
+    WriteLandscape(evening, 1600, 1000, 0.0);
+    WriteLandscape(day, 1200, 900, 1.0);
     app::TApp_TOOLWallpaper& window = Start();
-    MoveWindow(window.Handle(), 40, 40, 640, 579, TRUE);
+    MoveWindow(window.Handle(), 40, 40, 800, 640, TRUE);
+    app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    AnswerOpenFiles(dialogs_, {evening, day});
+    RunCommand(page, app::CreateCommand::FileOpenBmp);
+    EXPECT_TRUE(prompter_.Shown().empty());
+    ASSERT_EQ(page.Tabs().Count(), 2);
+    page.ApplyMonitorImage(0);  // the day on the primary monitor
+    SelectTab(page, 0);
+    page.ApplyMonitorImage(1);  // the evening on the left one
     UpdateWindow(window.Handle());
     PumpMessages();
+
     const Rect bounds = WindowRect(window.Handle());
     win::Bitmap shot(bounds.Width(), bounds.Height());
     // What the display shows (the window is on top; there is no window manager).
@@ -27,24 +107,20 @@ TEST_F(MainWindowTest, TheMainWindowRendersItsTabCaptions) {
     ASSERT_TRUE(BitBlt(shot.Dc(), 0, 0, bounds.Width(), bounds.Height(), screen, bounds.left,
                        bounds.top, SRCCOPY));
     ReleaseDC(nullptr, screen);
-    EXPECT_TRUE(win::SaveImageFile(shot, BesideTheProgram(L"main_window.bmp")));  // to look at
+    EXPECT_TRUE(SavePng(shot, BesideTheProgram(L"screenshot.png")));
 
-    // The first tab's caption, in window coordinates.
-    RECT tab{};
-    SendMessageW(window.PageControl1(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
-    MapWindowPoints(window.PageControl1(), nullptr, reinterpret_cast<POINT*>(&tab), 2);
-    OffsetRect(&tab, -bounds.left, -bounds.top);
-    ASSERT_GT(tab.right - tab.left, 10);
+    // The tabs of the main window and of the page draw their captions.
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const Bgr24View pixels = shot.Pixels();
-    int ink = 0;
-    for (LONG y = tab.top + 2; y < tab.bottom - 2; ++y) {
-        for (LONG x = tab.left + 4; x < tab.right - 4; ++x) {
-            const std::uint8_t* p = pixels.Row(y) + 3 * x;
-            if (RGB(p[2], p[1], p[0]) != face) ++ink;
-        }
+    for (HWND tabs : {window.PageControl1(), page.Tabs().PageControl().Handle()}) {
+        RECT tab = InWindow(tabs, 0, bounds);
+        InflateRect(&tab, -4, -2);
+        EXPECT_GT(InkIn(shot, tab, face), 30) << "a tab caption is blank";
     }
-    EXPECT_GT(ink, 30) << "the tab caption area is blank";
+    // The monitor image shows the picture.
+    RECT monitor{};
+    GetWindowRect(page.ActiveImagePage()->MonitorGrid().Handle(), &monitor);
+    OffsetRect(&monitor, -bounds.left, -bounds.top);
+    EXPECT_GT(InkIn(shot, monitor, GetSysColor(COLOR_WINDOW)), 1000);
 }
 
 }  // namespace

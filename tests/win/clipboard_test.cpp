@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/clipboard_lock.h"
 #include "support/scripted_prompter.h"
 #include "win/system/prompts.h"
 
@@ -11,6 +12,7 @@ namespace {
 using testing::ScriptedPrompter;
 
 TEST(ClipboardTest, CopiesABitmapAsCfBitmapWithoutAMessage) {
+    const testing::ClipboardTestLock lock;
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
     Bitmap bitmap(4, 2);
@@ -32,6 +34,7 @@ TEST(ClipboardTest, CopiesABitmapAsCfBitmapWithoutAMessage) {
 
 // While another window holds the clipboard open, copying fails and says so.
 TEST(ClipboardTest, TellsTheUserWhenTheClipboardIsBusy) {
+    const testing::ClipboardTestLock lock;
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
     HWND holder =

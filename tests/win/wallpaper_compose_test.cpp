@@ -115,6 +115,23 @@ TEST(ComposeWallpaper, SourceMayBeTheDestinationOrThirtyTwoBit) {
     EXPECT_EQ(ShownBy(picture).outside, kOutside);
 }
 
+// A destination that already has the desktop's size is drawn over completely: nothing of
+// an earlier composition shows through.
+TEST(ComposeWallpaper, ComposingAgainLeavesNothingOfTheEarlierImage) {
+    Bitmap composed;
+    ComposeWallpaper(composed, Uniform(30, 20, kInk), kStretch, kScreen);
+    WallpaperParams centre = kStretch;
+    centre.Style = DisplayStyle::Center;
+    ComposeWallpaper(composed, Uniform(6, 4, kOutside), centre, kScreen);
+    Bitmap fresh;
+    ComposeWallpaper(fresh, Uniform(6, 4, kOutside), centre, kScreen);
+    GdiFlush();
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 96; ++x) ASSERT_EQ(ColorAt(composed, x, y), ColorAt(fresh, x, y));
+    }
+    EXPECT_EQ(ColorAt(composed, 32, 0), kBackground);  // the primary's corner
+}
+
 // The brush colour and the colours may be system-colour references; they are drawn as
 // the system colour and the reference stays in the brush.
 TEST(ComposeWallpaper, SystemColourReferencesAreDrawnAsTheirColour) {

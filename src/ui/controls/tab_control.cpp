@@ -92,6 +92,17 @@ void TabControl::SetPadding(int designWidth, int designHeight) {
     Send(TCM_SETPADDING, 0, MAKELPARAM(Scale(designWidth), Scale(designHeight)));
 }
 
+void TabControl::SetImageList(HIMAGELIST images) {
+    Send(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+}
+
+bool TabControl::SetItemImage(int index, int image) {
+    TCITEMW item{};
+    item.mask = TCIF_IMAGE;
+    item.iImage = image;
+    return Send(TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) != FALSE;
+}
+
 bool TabControl::OnNotify(const NMHDR& header, LRESULT& result) {
     switch (header.code) {
         case TCN_SELCHANGE: return Invoke(onChange);

@@ -4,6 +4,8 @@
 // example to give a glyph on a tab a cursor and a click of its own.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <string>
 
@@ -30,6 +32,9 @@ public:
     int HitTest(POINT client) const;                     // the tab at a point, -1 for none
     RECT DisplayArea() const;                            // the client area below the tabs
     void SetPadding(int designWidth, int designHeight);  // around each caption, 96 DPI
+    // The images of the tabs (not owned); a tab with an image is made wide enough for it.
+    void SetImageList(HIMAGELIST images);
+    bool SetItemImage(int index, int image);
 
     std::function<void()> onChange;
     std::function<bool()> onChanging;  // false keeps the current tab

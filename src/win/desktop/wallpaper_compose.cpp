@@ -46,12 +46,18 @@ Bitmap LoadWallpaperSource(const std::wstring& path) {
 
 }  // namespace
 
-// All drawing goes into a new bitmap that replaces `dest` at the end: the destination is
-// written whole, and a failure on the way leaves it as it was.
+// A destination of another size (or the source itself) gets a new bitmap that replaces
+// it at the end. One of the desktop's size is drawn over in place: every pixel is written
+// again, and its memory is already mapped, which saves a large bitmap's page faults each
+// time the layout changes.
 void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
                       const TMyScreen& screen) {
     GdiFlush();
-    Bitmap working(screen.DesktopWidth(), screen.DesktopHeight());
+    const bool inPlace = &dest != &source && dest.Format() == PixelFormat::Bgr24 &&
+                         dest.Width() == screen.DesktopWidth() &&
+                         dest.Height() == screen.DesktopHeight();
+    Bitmap fresh = inPlace ? Bitmap() : Bitmap(screen.DesktopWidth(), screen.DesktopHeight());
+    Bitmap& working = inPlace ? dest : fresh;
     const Bgr24View pixels = working.Pixels();
     FillOutsideMonitors(pixels, screen, ResolveColor(params.OutsideColor));
     WallpaperParams resolved = params;
@@ -60,6 +66,7 @@ void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams&
     std::optional<Bitmap> converted;
     DrawMonitors(pixels, Pixels24(source, converted), resolved, screen);
     working.SetBrushColor(params.BackgroundColor);
+    if (inPlace) return;
     working.SetTransparent(dest.Transparent(), dest.TransparentColor());
     dest = std::move(working);
 }

@@ -14,8 +14,8 @@ namespace tessera::win {
 
 // `dest` becomes a 24-bit DesktopWidth x DesktopHeight image: every monitor shows the
 // background colour with the source drawn over it, the rest the outside colour. Its
-// brush colour ends as the background colour. `dest` is replaced only once the image is
-// complete, so it may also be the source.
+// brush colour ends as the background colour. `dest` may also be the source; a `dest` of
+// the desktop's size is drawn over in place.
 void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
                       const TMyScreen& screen);
 

@@ -3,6 +3,8 @@
 // copying is deleted, so a handle is released exactly once.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <utility>
 
 namespace tessera::win {
@@ -79,6 +81,9 @@ inline void DestroyMenuHandle(HMENU h) {
 inline void DestroyAcceleratorHandle(HACCEL h) {
     DestroyAcceleratorTable(h);
 }
+inline void DestroyImageListHandle(HIMAGELIST h) {
+    ImageList_Destroy(h);
+}
 inline void DestroyWindowHandle(HWND h) {
     if (IsWindow(h)) DestroyWindow(h);  // a parent may have destroyed it already
 }
@@ -99,6 +104,7 @@ using UniqueModule = UniqueHandle<detail::NullEmpty<HMODULE, detail::FreeLibrary
 using UniqueMenu = UniqueHandle<detail::NullEmpty<HMENU, detail::DestroyMenuHandle>>;
 using UniqueAccelerators =
     UniqueHandle<detail::NullEmpty<HACCEL, detail::DestroyAcceleratorHandle>>;
+using UniqueImageList = UniqueHandle<detail::NullEmpty<HIMAGELIST, detail::DestroyImageListHandle>>;
 // A window this code created and destroys (child controls, tooltips).
 using UniqueWindow = UniqueHandle<detail::NullEmpty<HWND, detail::DestroyWindowHandle>>;
 

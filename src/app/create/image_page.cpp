@@ -1,0 +1,174 @@
+#include "app/create/image_page.h"
+
+#include <array>
+#include <cwchar>
+
+#include "core/component_names.h"
+#include "ui/controls/label.h"
+#include "win/desktop/monitors.h"
+#include "win/system/keys.h"
+
+namespace tessera::app {
+namespace {
+
+// The two halves: the role in their components' names, the caption's title, the icon.
+struct Half {
+    const wchar_t* role;
+    const wchar_t* title;
+    const wchar_t* icon;
+};
+constexpr Half kSource{L"Source", L"元画像", L"ICON_SOURCE"};
+constexpr Half kMonitor{L"Monitor", L"モニター画像", L"ICON_MONITOR"};
+
+// What follows the first "_" of a component name ("Monitor" of "Grid_Monitor").
+std::wstring RoleOf(const std::wstring& name) {
+    const std::size_t separator = name.find(L'_');
+    return separator == std::wstring::npos ? std::wstring() : name.substr(separator + 1);
+}
+
+const wchar_t* TitleOfRole(const std::wstring& role) {
+    return SameComponentName(role, kSource.role) ? kSource.title : kMonitor.title;
+}
+
+}  // namespace
+
+TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host)
+    : ui::Form(L"App_TOOLWallpaperChild", owner),
+      host_(host),
+      imageBase_(L"Panel_ImageBase", this),
+      sourcePane_(kSource.role, &imageBase_),
+      monitorPane_(kMonitor.role, &imageBase_) {}
+
+// The creation page keeps the previews' hints; they go with the previews.
+TApp_TOOLWallpaperChild::~TApp_TOOLWallpaperChild() {
+    host_.PageForm().RemoveHint(SourceGrid().Handle());
+    host_.PageForm().RemoveHint(MonitorGrid().Handle());
+}
+
+bool TApp_TOOLWallpaperChild::Create(HWND sheet) {
+    if (!CreateWindowOfClass(L"TApp_TOOLWallpaperChild", L"",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                             WS_EX_CONTROLPARENT, RECT{}, sheet) ||
+        !imageBase_.Create(Handle(), RECT{}) ||
+        !CreatePane(sourcePane_, kSource.icon, kSource.title) ||
+        !CreatePane(monitorPane_, kMonitor.icon, kMonitor.title)) {
+        return false;
+    }
+    FormCreate();
+    return true;
+}
+
+bool TApp_TOOLWallpaperChild::CreatePane(ui::PreviewPane& pane, const wchar_t* iconName,
+                                         std::wstring_view title) {
+    return pane.Create(imageBase_.Handle(), PreviewIcon(iconName), PreviewDesignCaption(title));
+}
+
+// The left half is always half of the page; the right half takes the rest.
+void TApp_TOOLWallpaperChild::FormCreate() {
+    Dock().Add(imageBase_.Handle(), ui::Align::Client);
+    imageBase_.Dock().Add(sourcePane_.Handle(), ui::Align::Left);
+    imageBase_.Dock().Add(monitorPane_.Handle(), ui::Align::Client);
+    imageBase_.onResize = [this] { Panel_ImageBaseResize(); };
+    for (ui::PreviewPane* pane : {&sourcePane_, &monitorPane_}) {
+        ui::PreviewGrid& grid = pane->Grid();
+        grid.SetBitmap(pane == &sourcePane_ ? &source_ : &monitor_);
+        ConnectPreview(*pane, host_);
+        grid.onDoubleClick = [this, &grid](Point at) { Image_MonitorDblClick(grid, at); };
+        AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(pane->Host()); });
+    }
+    MonitorGrid().onMouseMove = [this](Point at) { Image_MonitorMouseMove(at); };
+    host_.PageForm().SetHint(SourceGrid().Handle(), kSource.title);
+    Arrange();
+}
+
+void TApp_TOOLWallpaperChild::Panel_ImageBaseResize() {
+    const Size size = imageBase_.ClientSize();
+    const Rect left = sourcePane_.Bounds();
+    sourcePane_.SetBounds({left.left, left.top, left.left + size.width / 2, left.bottom});
+    imageBase_.Arrange();
+    SourceGrid().SettlePosition();
+    MonitorGrid().SettlePosition();
+}
+
+void TApp_TOOLWallpaperChild::Panel_SourceResize(const ui::Component& panel) {
+    const auto* grid = dynamic_cast<ui::PreviewGrid*>(PartnerControl(panel, PartnerKind::Grid));
+    auto* label = dynamic_cast<ui::Label*>(PartnerControl(panel, PartnerKind::Caption));
+    if (!grid || !label) return;
+    label->SetText(PreviewCaption(TitleOfRole(RoleOf(panel.Name())), *grid));
+}
+
+void TApp_TOOLWallpaperChild::RewriteCaption(const ui::PreviewGrid& grid) {
+    Panel_SourceResize(grid);
+}
+
+ui::Component* TApp_TOOLWallpaperChild::PartnerControl(const ui::Component& control,
+                                                       PartnerKind kind) {
+    const std::wstring role = RoleOf(control.Name());
+    if (role.empty()) return nullptr;
+    const wchar_t* prefix = kind == PartnerKind::Grid ? L"Grid_" : L"Label_";
+    ui::Component* found = FindInTree(prefix + role);
+    const bool matches = kind == PartnerKind::Grid
+                             ? dynamic_cast<ui::PreviewGrid*>(found) != nullptr
+                             : dynamic_cast<ui::Label*>(found) != nullptr;
+    return matches ? found : nullptr;
+}
+
+void TApp_TOOLWallpaperChild::SourceImageChanged() {
+    SourceGrid().Refresh();
+    RewriteCaption(SourceGrid());
+}
+
+void TApp_TOOLWallpaperChild::MonitorImageChanged() {
+    MonitorGrid().Refresh();
+    RewriteCaption(MonitorGrid());
+}
+
+void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {
+    sourceFileName_ = name;
+    host_.PageForm().SetHint(SourceGrid().Handle(), std::wstring(kSource.title) + L" " + name);
+}
+
+void TApp_TOOLWallpaperChild::SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor) {
+    SourceGrid().onContextMenu = [this, &source](Point at) { ShowMenu(source, SourceGrid(), at); };
+    MonitorGrid().onContextMenu = [this, &monitor](Point at) {
+        ShowMenu(monitor, MonitorGrid(), at);
+    };
+}
+
+// From the keyboard the menu has no mouse position: it opens at the preview's corner.
+void TApp_TOOLWallpaperChild::ShowMenu(const ui::Menu& menu, const ui::PreviewGrid& grid,
+                                       Point screenPoint) {
+    POINT at{screenPoint.x, screenPoint.y};
+    if (at.x == -1 && at.y == -1) {
+        at = {0, 0};
+        ClientToScreen(grid.Handle(), &at);
+    }
+    menu.Popup(host_.PageForm().Handle(), at);
+}
+
+// The hint names what a double-click would apply; it changes only when that changes.
+void TApp_TOOLWallpaperChild::Image_MonitorMouseMove(Point imagePoint) {
+    std::wstring hint = L"ダブルクリックで画像を適用";
+    if (win::MyScreen().MonitorCount() >= 2) {
+        const int monitor = MonitorGrid().MonitorAtPoint(imagePoint);
+        wchar_t text[64];
+        std::swprintf(text, std::size(text), L"ダブルクリックでモニター%dの画像を適用",
+                      monitor + 1);
+        hint = monitor >= 0 ? text : L"ダブルクリックですべてのモニターの画像を適用";
+    }
+    if (hint == monitorHint_) return;
+    monitorHint_ = hint;
+    host_.PageForm().SetHint(MonitorGrid().Handle(), hint);
+    host_.PageForm().ShowHint(hint);
+}
+
+// Both halves: with Shift the zoom toggle; without, the source opens files and the
+// monitor image applies the monitor under the mouse (every monitor in a gap).
+void TApp_TOOLWallpaperChild::Image_MonitorDblClick(ui::PreviewGrid& grid, Point imagePoint) {
+    if (win::KeysDown({VK_SHIFT})) return host_.TogglePreviewZoom(grid);
+    if (&grid == &SourceGrid()) return host_.OpenImageFiles();
+    host_.ApplyMonitorImage(grid.MonitorAtPoint(imagePoint));
+    ui::ProgramDragAnchor().Clear();
+}
+
+}  // namespace tessera::app

@@ -1,0 +1,82 @@
+#pragma once
+// The image page of one tab (TApp_TOOLWallpaperChild): the source image on the left and,
+// on the right, the monitor image, the source laid out on every monitor of the desktop.
+// Both halves are previews with the same mouse handling; what a double-click does and
+// where the hints are shown is the creation page's.
+#include <windows.h>
+
+#include <string>
+
+#include "app/create/preview_support.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/panel.h"
+#include "ui/preview_pane.h"
+#include "win/imaging/bitmap.h"
+
+namespace tessera::app {
+
+// What an image page asks of the creation page.
+class ImagePageHost : public PreviewCommands {
+public:
+    // Opens files into new tabs (a double-click on the source image).
+    virtual void OpenImageFiles() = 0;
+    // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
+    virtual void ApplyMonitorImage(int index) = 0;
+    // The creation page: it shows the previews' hints and runs their pop-up menus.
+    virtual ui::Form& PageForm() = 0;
+
+protected:
+    ~ImagePageHost() = default;
+};
+
+class TApp_TOOLWallpaperChild : public ui::Form {
+public:
+    enum class PartnerKind { Grid, Caption };
+
+    TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host);
+    ~TApp_TOOLWallpaperChild() override;
+
+    // Creates the page filling its tab sheet.
+    bool Create(HWND sheet);
+
+    win::Bitmap& SourceImage() { return source_; }
+    const win::Bitmap& SourceImage() const { return source_; }
+    win::Bitmap& MonitorImage() { return monitor_; }
+    const win::Bitmap& MonitorImage() const { return monitor_; }
+    ui::PreviewGrid& SourceGrid() { return sourcePane_.Grid(); }
+    ui::PreviewGrid& MonitorGrid() { return monitorPane_.Grid(); }
+    // After the pixels or the size of a bitmap changed.
+    void SourceImageChanged();
+    void MonitorImageChanged();
+
+    const std::wstring& SourceFileName() const { return sourceFileName_; }
+    void SetSourceFileName(const std::wstring& name);
+    void SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor);
+
+    // The control of the page named "<kind's prefix>_<role>", where the role is what
+    // follows the first "_" of the control's own name: Grid_Monitor leads to Label_Monitor.
+    ui::Component* PartnerControl(const ui::Component& control, PartnerKind kind);
+    // Rewrites the caption of the preview whose grid this is (after a zoom).
+    void RewriteCaption(const ui::PreviewGrid& grid);
+
+private:
+    void FormCreate();
+    bool CreatePane(ui::PreviewPane& pane, const wchar_t* iconName, std::wstring_view title);
+    void Panel_ImageBaseResize();
+    void Panel_SourceResize(const ui::Component& panel);
+    void Image_MonitorMouseMove(Point imagePoint);
+    void Image_MonitorDblClick(ui::PreviewGrid& grid, Point imagePoint);
+    void ShowMenu(const ui::Menu& menu, const ui::PreviewGrid& grid, Point screenPoint);
+
+    ImagePageHost& host_;
+    ui::Panel imageBase_;
+    ui::PreviewPane sourcePane_;
+    ui::PreviewPane monitorPane_;
+    win::Bitmap source_;
+    win::Bitmap monitor_;
+    std::wstring sourceFileName_;
+    std::wstring monitorHint_;
+};
+
+}  // namespace tessera::app

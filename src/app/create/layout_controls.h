@@ -1,0 +1,58 @@
+#pragma once
+// The controls on the right of the creation page's body (Panel_Control): the group
+// "モニター画像設定" with the style, tile-origin, position, colour and apply lists, and the
+// group "壁紙画像" with its two buttons. They hold the choices; what a choice does is the
+// layout group's.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/controls/button.h"
+#include "ui/controls/color_box.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/label.h"
+#include "ui/panel.h"
+
+namespace tessera::app {
+
+class LayoutControls {
+public:
+    explicit LayoutControls(ui::Component* owner);
+    // Panel_Control at the right of the body, with the fixed entries of every list.
+    bool Create(HWND body);
+
+    ui::Panel& Panel() { return panel_; }
+    ui::ComboBox& StyleList() { return style_; }        // ComboBox_SelStyle
+    ui::ComboBox& OriginList() { return origin_; }      // ComboBox_SelOrigin
+    ui::ComboBox& PositionList() { return position_; }  // ComboBox_SelPos
+    ui::TMyColorBox& ColorList() { return color_; }     // ColorBox_SelColor
+    ui::ComboBox& ApplyList() { return apply_; }        // ComboBox_SelMonitor
+    ui::Button& SetWallpaperButton() { return setWallpaper_; }
+    ui::Button& SaveWallpaperButton() { return saveWallpaper_; }
+
+    // "デフォルト", "各モニター" with two or more monitors, "モニター<k>" for each
+    // monitor; entry 0 selected.
+    void FillOriginList(int monitorCount);
+    void FillApplyList(const std::vector<std::wstring>& captions);
+    // The entries of every list, without their selection events: style 4 ("隙間なく拡大して
+    // 表示"), origin 0, position 0, colour 1 ("デスクトップ"), apply 0.
+    void Reset();
+
+private:
+    bool CreateRow(int row, ui::Label& label, const wchar_t* caption);
+    RECT ListBounds(int row, int droppedRows) const;
+    void PaintGroups(HDC dc) const;
+
+    ui::Panel panel_;
+    ui::Label styleLabel_, originLabel_, positionLabel_, colorLabel_, applyLabel_;
+    ui::ComboBox style_;
+    ui::ComboBox origin_;
+    ui::ComboBox position_;
+    ui::TMyColorBox color_;
+    ui::ComboBox apply_;
+    ui::Button setWallpaper_;
+    ui::Button saveWallpaper_;
+};
+
+}  // namespace tessera::app

@@ -1,0 +1,167 @@
+#include "app/create/layout_menus.h"
+
+#include <cwchar>
+#include <stdexcept>
+
+namespace tessera::app {
+namespace {
+
+// The entries of one kind of monitor sub-menu: the entry for every monitor (only with two
+// or more monitors), then one per monitor numbered from 1.
+struct MonitorEntries {
+    const wchar_t* all;
+    const wchar_t* each;  // with the monitor's number twice
+    const wchar_t* namePrefix;
+};
+constexpr MonitorEntries kApplyEntries{L"すべてのモニターを適用(&0)", L"モニター%d を適用(&%d)",
+                                       L"__MenuItem_MonitorSet"};
+constexpr MonitorEntries kCopyEntries{
+    L"モニター画像をコピー(&0)", L"モニター%d の画像をコピー(&%d)", L"__MenuItem_EditCopyMonitor"};
+constexpr MonitorEntries kSaveEntries{L"モニター画像に名前をつけて保存(&0)...",
+                                      L"モニター%d の画像に名前をつけて保存(&%d)...",
+                                      L"__MenuItem_SelMonitor"};
+
+std::vector<std::wstring> MonitorCaptions(const MonitorEntries& entries, int monitorCount) {
+    std::vector<std::wstring> captions;
+    if (monitorCount >= 2) captions.emplace_back(entries.all);
+    for (int k = 1; k <= monitorCount; ++k) {
+        wchar_t caption[96];
+        std::swprintf(caption, std::size(caption), entries.each, k, k);
+        captions.emplace_back(caption);
+    }
+    return captions;
+}
+
+}  // namespace
+
+std::wstring WithoutAccessKey(const std::wstring& caption) {
+    std::wstring text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const bool group = caption[i] == L'(' && i + 3 < caption.size() && caption[i + 1] == L'&' &&
+                           caption[i + 3] == L')';
+        if (group) {
+            i += 3;
+        } else if (caption[i] != L'&') {
+            text.push_back(caption[i]);
+        }
+    }
+    return text;
+}
+
+HMENU LayoutMenus::SubMenuOf(const Parent& parent) const {
+    return parent.item ? parent.menu.EnsureSubMenu(parent.item) : parent.menu.Handle();
+}
+
+// Entry i carries the tag i; entries built earlier under the parent go first.
+void LayoutMenus::Fill(const Parent& parent, std::span<const std::wstring> captions,
+                       const std::wstring& namePrefix, Click click, bool radio) {
+    const HMENU sub = SubMenuOf(parent);
+    parent.menu.ClearEntries(sub);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        parent.menu.AddEntry(sub, {.caption = captions[i],
+                                   .namePrefix = namePrefix,
+                                   .tag = static_cast<LONG_PTR>(i),
+                                   .radio = radio,
+                                   .onClick = [this, click](ui::MenuItem& entry) {
+                                       if (clicks.*click) (clicks.*click)(entry);
+                                   }});
+    }
+}
+
+void LayoutMenus::BuildColorMenus(std::span<const std::wstring> names, int checked) {
+    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_SelColor"},
+                                 Parent{menus_.monitorPopup, L"MenuItem_MSelColor"}}) {
+        Fill(parent, names, std::wstring(L"__") + parent.item, &LayoutMenuClicks::color, true);
+        CheckAt(parent, checked);
+    }
+}
+
+void LayoutMenus::BuildLayoutMenus(std::span<const std::wstring> styles,
+                                   std::span<const std::wstring> origins,
+                                   std::span<const std::wstring> positions) {
+    struct Kind {
+        const wchar_t* mainItem;
+        const wchar_t* popupItem;
+        std::span<const std::wstring> captions;
+        const wchar_t* namePrefix;
+        Click click;
+    };
+    const Kind kinds[] = {
+        {L"MenuItem_SelStyle", L"MenuItem_MSelStyle", styles, L"__MenuItem_SelStyle",
+         &LayoutMenuClicks::style},
+        {L"MenuItem_SelOrigin", L"MenuItem_MSelOrigin", origins, L"__MenuItem_SelOrigin",
+         &LayoutMenuClicks::origin},
+        {L"MenuItem_SelPos", L"MenuItem_MSelPos", positions, L"__MenuItem_SelPos",
+         &LayoutMenuClicks::position},
+    };
+    for (const Kind& kind : kinds) {
+        Fill({menus_.main, kind.mainItem}, kind.captions, kind.namePrefix, kind.click, true);
+        Fill({menus_.monitorPopup, kind.popupItem}, kind.captions, kind.namePrefix, kind.click,
+             true);
+    }
+}
+
+// The apply entries are numbered like the apply list, which is filled from them.
+std::vector<std::wstring> LayoutMenus::RebuildMonitorMenus(int monitorCount) {
+    const int firstTag = monitorCount >= 2 ? 0 : 1;
+    const auto fill = [&](const Parent& parent, const MonitorEntries& entries, Click click,
+                          bool radio) {
+        Fill(parent, MonitorCaptions(entries, monitorCount), entries.namePrefix, click, radio);
+        for (ui::MenuItem* entry : parent.menu.Entries(SubMenuOf(parent))) entry->tag += firstTag;
+    };
+    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_EditCopyMonitor"},
+                                 Parent{menus_.monitorPopup, L"MenuItem_CopyMonitor"},
+                                 Parent{menus_.copyDropDown, nullptr}})
+        fill(parent, kCopyEntries, &LayoutMenuClicks::copy, false);
+    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_FileSaveMonitorAs"},
+                                 Parent{menus_.monitorPopup, L"MenuItem_SaveMonitor"},
+                                 Parent{menus_.saveDropDown, nullptr}})
+        fill(parent, kSaveEntries, &LayoutMenuClicks::save, false);
+    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_SelMonitor"},
+                                 Parent{menus_.monitorPopup, L"MenuItem_MSelMonitor"}})
+        fill(parent, kApplyEntries, &LayoutMenuClicks::apply, true);
+    std::vector<std::wstring> captions;
+    for (const std::wstring& caption : MonitorCaptions(kApplyEntries, monitorCount))
+        captions.push_back(WithoutAccessKey(caption));
+    return captions;
+}
+
+void LayoutMenus::CheckAt(const Parent& parent, int index) {
+    const std::vector<ui::MenuItem*> entries = parent.menu.Entries(SubMenuOf(parent));
+    if (index < 0 || index >= static_cast<int>(entries.size())) return;
+    parent.menu.SetEntryChecked(*entries[static_cast<std::size_t>(index)], true);
+}
+
+void LayoutMenus::Sync(int style, int origin, int position, int apply) {
+    CheckAt({menus_.main, L"MenuItem_SelStyle"}, style);
+    CheckAt({menus_.main, L"MenuItem_SelOrigin"}, origin);
+    CheckAt({menus_.main, L"MenuItem_SelPos"}, position);
+    CheckAt({menus_.main, L"MenuItem_SelMonitor"}, apply);
+}
+
+void LayoutMenus::CheckStyle(int index) {
+    CheckAt({menus_.main, L"MenuItem_SelStyle"}, index);
+    CheckAt({menus_.monitorPopup, L"MenuItem_MSelStyle"}, index);
+}
+
+void LayoutMenus::Check(ui::MenuItem& entry) {
+    MenuOf(entry).SetEntryChecked(entry, true);
+}
+
+ui::Menu& LayoutMenus::MenuOf(const ui::MenuItem& entry) {
+    for (ui::Menu* menu :
+         {&menus_.main, &menus_.monitorPopup, &menus_.copyDropDown, &menus_.saveDropDown}) {
+        if (entry.menu == menu) return *menu;
+    }
+    throw std::logic_error("a menu entry of another menu");
+}
+
+int LayoutMenus::IndexOf(const ui::MenuItem& entry) {
+    const std::vector<ui::MenuItem*> entries = entry.menu->Entries(entry.parent);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] == &entry) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace tessera::app

@@ -1,0 +1,188 @@
+// The painting of the creation page's main menu: where the check and radio marks, the
+// captions and the shortcuts land, measured and drawn into a bitmap through the window
+// that shows the menu.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/app_fixture.h"
+#include "app/create/menu_painter.h"
+#include "app/create_helpers.h"
+
+namespace tessera::testing {
+namespace {
+
+using app::CreateCommand;
+using app::TApp_TOOLWallpaperCreate;
+
+// An item painted into a bitmap of its measured size.
+struct PaintedItem {
+    win::Bitmap bitmap;
+    int square = 0;  // the mark's column at the left
+};
+
+PaintedItem Paint(HWND window, const ui::MenuItem& item, UINT state) {
+    MEASUREITEMSTRUCT measure{ODT_MENU, 0, item.id, 0, 0, reinterpret_cast<ULONG_PTR>(&item)};
+    SendMessageW(window, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    PaintedItem painted{
+        win::Bitmap(static_cast<int>(measure.itemWidth) + 40, static_cast<int>(measure.itemHeight)),
+        static_cast<int>(measure.itemHeight)};
+    DRAWITEMSTRUCT draw{ODT_MENU};
+    draw.itemID = item.id;
+    draw.itemState = state;
+    draw.hDC = painted.bitmap.Dc();
+    draw.rcItem = {0, 0, painted.bitmap.Width(), painted.bitmap.Height()};
+    draw.itemData = reinterpret_cast<ULONG_PTR>(&item);
+    SendMessageW(window, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+    return painted;
+}
+
+// The columns in [left, right) that hold a pixel other than the background's.
+std::vector<int> InkedColumns(const win::Bitmap& bitmap, COLORREF background, int left, int right) {
+    std::vector<int> columns;
+    for (int x = left; x < right; ++x) {
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            if (PixelAt(bitmap, x, y) != background) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+bool HasPixel(const win::Bitmap& bitmap, COLORREF color) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (PixelAt(bitmap, x, y) == color) return true;
+        }
+    }
+    return false;
+}
+
+// The mark in the square: exactly the white pixels of its mask take the text colour.
+void ExpectMark(const PaintedItem& painted, const wchar_t* maskName, COLORREF ink,
+                COLORREF background) {
+    const win::UniqueBitmap mask(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), maskName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    ASSERT_TRUE(mask);
+    const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const win::ScopedSelect select(dc.get(), mask.get());
+    const int inset = (painted.square - 16) / 2;
+    int inked = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool markPixel = GetPixel(dc.get(), x, y) == RGB(255, 255, 255);
+            inked += markPixel;
+            EXPECT_EQ(PixelAt(painted.bitmap, inset + x, inset + y), markPixel ? ink : background)
+                << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 8);
+}
+
+TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
+    app::TApp_TOOLWallpaper& window = Start();
+    TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    const ui::Menu& menu = *page.MainMenu();
+    ASSERT_TRUE(menu.OwnerDraw());
+    const COLORREF text = GetSysColor(COLOR_MENUTEXT);
+    const COLORREF face = GetSysColor(COLOR_MENU);
+
+    // "終了(&X)" with its shortcut: the caption starts right of the square, the shortcut
+    // ends a check mark's width before the right edge, with a gap between them.
+    const ui::MenuItem* exit = menu.ItemAt(menu.SubMenu(L"MenuItem_File"),
+                                           page.ActionFor(app::PageCommand::FileExit).Id(), false);
+    ASSERT_NE(exit, nullptr);
+    const PaintedItem exitItem = Paint(window.Handle(), *exit, 0);
+    const int width = exitItem.bitmap.Width();
+    const std::vector<int> ink = InkedColumns(exitItem.bitmap, face, 0, width);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.front(), exitItem.square + 2);
+    EXPECT_LE(ink.front(), exitItem.square + 4);
+    const int shortcutEnd = width - GetSystemMetrics(SM_CXMENUCHECK);
+    EXPECT_LT(ink.back(), shortcutEnd);
+    EXPECT_GE(ink.back(), shortcutEnd - 3);
+    const auto gap =
+        std::adjacent_find(ink.begin(), ink.end(), [](int a, int b) { return b - a > 20; });
+    EXPECT_NE(gap, ink.end()) << "the shortcut sits apart from the caption";
+    EXPECT_TRUE(InkedColumns(exitItem.bitmap, face, 0, exitItem.square).empty());
+
+    // The checked radio entry of the style sub-menu, plain and selected.
+    const std::vector<ui::MenuItem*> styles =
+        SubMenuEntries(page, L"MainMenu_Main", L"MenuItem_SelStyle");
+    const auto checked =
+        std::find_if(styles.begin(), styles.end(), [](auto* e) { return Checked(*e); });
+    ASSERT_NE(checked, styles.end());
+    ExpectMark(Paint(window.Handle(), **checked, ODS_CHECKED), L"MENU_RADIOMASK", text, face);
+    ExpectMark(Paint(window.Handle(), **checked, ODS_CHECKED | ODS_SELECTED), L"MENU_RADIOMASK",
+               GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
+    // A checked action that is no radio item: the check mark.
+    const ui::MenuItem* toolBar =
+        menu.ItemAt(menu.SubMenu(L"MenuItem_Option"),
+                    page.ActionFor(app::PageCommand::ShowToolBar).Id(), false);
+    ASSERT_NE(toolBar, nullptr);
+    ExpectMark(Paint(window.Handle(), *toolBar, ODS_CHECKED), L"MENU_CheckMask", text, face);
+    // A disabled item is grey.
+    const ui::MenuItem* close = menu.ItemAt(menu.SubMenu(L"MenuItem_File"),
+                                            page.ActionFor(CreateCommand::FileClose).Id(), false);
+    ASSERT_NE(close, nullptr);
+    const PaintedItem grey = Paint(window.Handle(), *close, ODS_GRAYED | ODS_DISABLED);
+    EXPECT_TRUE(HasPixel(grey.bitmap, GetSysColor(COLOR_GRAYTEXT)));
+    EXPECT_FALSE(HasPixel(grey.bitmap, text));
+
+    // A menu-bar item is centred.
+    const ui::MenuItem* file = menu.FindItem(L"MenuItem_File");
+    ASSERT_NE(file, nullptr);
+    const PaintedItem bar = Paint(window.Handle(), *file, 0);
+    const COLORREF barFace =
+        GetSysColor(PixelAt(bar.bitmap, 0, 0) == face ? COLOR_MENU : COLOR_MENUBAR);
+    const std::vector<int> barInk = InkedColumns(bar.bitmap, barFace, 0, bar.bitmap.Width());
+    ASSERT_FALSE(barInk.empty());
+    EXPECT_NEAR(barInk.front() + barInk.back(), bar.bitmap.Width(), 4);
+}
+
+// The access keys of the painted items work from the keyboard: the menu bar's and a
+// sub-menu's, in either case; a disabled item does not answer.
+TEST_F(MainWindowTest, AccessKeysOfPaintedItemsChooseThem) {
+    app::TApp_TOOLWallpaper& window = Start();
+    TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    const auto menuChar = [&](wchar_t key, HMENU menu) {
+        return SendMessageW(window.Handle(), WM_MENUCHAR, MAKEWPARAM(key, MF_POPUP),
+                            reinterpret_cast<LPARAM>(menu));
+    };
+    EXPECT_EQ(menuChar(L'g', page.MenuBar()), MAKELRESULT(2, MNC_EXECUTE));  // 画像(&G)
+    HMENU file = page.MainMenu()->SubMenu(L"MenuItem_File");
+    EXPECT_EQ(menuChar(L'X', file), MAKELRESULT(13, MNC_EXECUTE));  // 終了(&X)
+    EXPECT_EQ(HIWORD(menuChar(L'C', file)), MNC_IGNORE);  // 画像タブを閉じる: disabled
+    EXPECT_EQ(HIWORD(menuChar(L'Q', file)), MNC_IGNORE);
+}
+
+// Captions carry the narrow form's escapes; a lone "$" stays as it is.
+TEST(MenuCaptionText, EscapesStandForTheirCharacters) {
+    EXPECT_EQ(app::MenuCaptionText(L"モニター$0031"), L"モニター1");
+    EXPECT_EQ(app::MenuCaptionText(L"$12 と $"), L"$12 と $");
+    EXPECT_EQ(app::MenuCaptionText(L"\u0e01$0024"), L"\u0e01$");
+    EXPECT_EQ(app::MenuCaptionText(L"画像を開く(&O)..."), L"画像を開く(&O)...");
+}
+
+// Items of the pop-up menus may show their own caption for a command.
+TEST_F(MainWindowTest, PopupItemsRunTheirCommandsUnderTheirOwnCaptions) {
+    TApp_TOOLWallpaperCreate& page = *Start().CreatePage();
+    auto* source = dynamic_cast<ui::Menu*>(page.FindInTree(L"PopupMenu_Source"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(ui::Menu::Captions(source->Handle()),
+              (std::vector<std::wstring>{
+                  L"元画像をコピー(&C)", L"元画像に名前をつけて保存(&S)...", L"-", L"左右反転(&H)",
+                  L"上下反転(&V)", L"右に90度回転(&R)", L"左に90度回転(&L)", L"180度回転(&O)"}));
+    EXPECT_EQ(GetMenuItemID(source->Handle(), 0),
+              page.ActionFor(CreateCommand::EditCopySource).Id());
+    wchar_t shown[64] = {};
+    GetMenuStringW(source->Handle(), 0, shown, 64, MF_BYPOSITION);
+    EXPECT_STREQ(shown, L"元画像をコピー(&C)");
+}
+
+}  // namespace
+}  // namespace tessera::testing
