@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/codecs/image_format.h"
+#include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/image_files.h"
@@ -30,26 +31,20 @@ bool FileExists(const std::wstring& path) {
 // else stands for a blank picture of the virtual screen's size in the background colour;
 // drawn in any style it leaves every monitor in the background colour, exactly as no
 // source does, so no source is used instead of drawing a desktop-sized blank.
-Bitmap LoadWallpaperSource(const std::wstring& path) {
-    if (!FileExists(path)) return {};
-    Bitmap source;
+std::optional<WallpaperSource> LoadFileSource(const std::wstring& path, DisplayStyle style,
+                                              const TMyScreen& screen) {
+    if (!FileExists(path)) return std::nullopt;
     switch (codecs::FormatOfPath(path)) {
         case codecs::ImageFormat::Jpeg:
-            if (!LoadJpegToBitmap(source, path)) return {};
-            return source;
-        case codecs::ImageFormat::Bmp:
-            if (!LoadBmpToBitmap(source, path)) return {};
-            return source;
-        default: return {};
+        case codecs::ImageFormat::Bmp: return LoadWallpaperSource(path, style, screen);
+        default: return std::nullopt;
     }
 }
 
-}  // namespace
-
 // All drawing goes into a new bitmap that replaces `dest` at the end: the destination is
 // written whole, and a failure on the way leaves it as it was.
-void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
-                      const TMyScreen& screen) {
+void ComposeOnto(Bitmap& dest, const Bitmap& source, Size placedSize, const WallpaperParams& params,
+                 const TMyScreen& screen) {
     GdiFlush();
     Bitmap working(screen.DesktopWidth(), screen.DesktopHeight());
     const Bgr24View pixels = working.Pixels();
@@ -58,17 +53,50 @@ void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams&
     resolved.BackgroundColor = ResolveColor(params.BackgroundColor);
     resolved.OutsideColor = ResolveColor(params.OutsideColor);
     std::optional<Bitmap> converted;
-    DrawMonitors(pixels, Pixels24(source, converted), resolved, screen);
+    DrawMonitors(pixels, Pixels24(source, converted), placedSize, resolved, screen);
     working.SetBrushColor(params.BackgroundColor);
     working.SetTransparent(dest.Transparent(), dest.TransparentColor());
     dest = std::move(working);
 }
 
+}  // namespace
+
+void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
+                      const TMyScreen& screen) {
+    ComposeOnto(dest, source, {source.Width(), source.Height()}, params, screen);
+}
+
+void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
+                      const TMyScreen& screen) {
+    ComposeOnto(dest, source.pixels, source.fullSize, params, screen);
+}
+
+// A JPEG is decoded no larger than the monitors need: the full-size pixels are not kept.
+std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, DisplayStyle style,
+                                                   const TMyScreen& screen) {
+    WallpaperSource source;
+    if (codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg) {
+        const auto pick = [&](std::int32_t width, std::int32_t height) {
+            return codecs::SmallestJpegScale({width, height}, style, screen);
+        };
+        if (!LoadJpegScaledToBitmap(source.pixels, path, pick, source.fullSize))
+            return std::nullopt;
+        return source;
+    }
+    if (!LoadImageFile(source.pixels, path)) return std::nullopt;
+    source.fullSize = {source.pixels.Width(), source.pixels.Height()};
+    return source;
+}
+
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen) {
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
-    const Bitmap source = LoadWallpaperSource(path);
-    ComposeWallpaper(dest, source, params, screen);
+    const std::optional<WallpaperSource> source = LoadFileSource(path, params.Style, screen);
+    if (!source) {
+        ComposeWallpaper(dest, Bitmap(), params, screen);
+        return;
+    }
+    ComposeWallpaper(dest, *source, params, screen);
 }
 
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,
