@@ -28,25 +28,13 @@ struct Entry {
     std::wstring section, key, value;
 };
 
-bool HasUnpairedSurrogate(std::wstring_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c >= 0xDC00 && c <= 0xDFFF) return true;
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return true;
-            ++i;
-        }
-    }
-    return false;
-}
-
 // What a line-based file of "[section]" headers and "key=value" lines can hold: no line
 // breaks or zeros anywhere, a section without "]", a key without "=" that does not open
 // like a header. Names are compared trimmed.
 bool Representable(const Entry& e) {
     for (const std::wstring* text : {&e.section, &e.key, &e.value}) {
         if (text->find_first_of(std::wstring(L"\r\n\0", 3)) != std::wstring::npos) return false;
-        if (HasUnpairedSurrogate(*text)) return false;
+        if (fuzz::HasUnpairedSurrogate(*text)) return false;
     }
     const std::wstring_view section = TrimBlanks(e.section);
     const std::wstring_view key = TrimBlanks(e.key);

@@ -1,7 +1,8 @@
 // Arbitrary bytes as the selection page's list file: read with the encoding recognised,
 // merged into the image list as at start-up, written back in the remembered encoding and
 // line breaks, and read again: in the same encoding it gives the same lines, and a file
-// that announces its encoding (a signature, or UTF-8) gives the next run the same lines.
+// with a signature gives the next run the same lines. The same lines in a list the page
+// starts afresh (written with teAuto) also read back as they were.
 #include <cstddef>
 #include <cstdint>
 
@@ -24,11 +25,12 @@ bool SameLines(const TMyWStrings& a, const TMyWStrings& b) {
     return true;
 }
 
-// The encodings the next run recognises from the written bytes alone: a signature, or
-// UTF-8 (well-formed, and plain ASCII reads the same in any of them).
-bool RecognisedAgain(TextEncoding encoding) {
-    return encoding == teUtf16LEBom || encoding == teUtf16BEBom || encoding == teUtf8Bom ||
-           encoding == teUtf8;
+// What UTF-8 can hold, and no leading U+FEFF: the writers drop it as a signature.
+bool Writable(const TMyWStrings& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+        if (fuzz::HasUnpairedSurrogate(list.At(i))) return false;
+    }
+    return list.Count() == 0 || list.At(0).rfind(L'\xFEFF', 0) != 0;
 }
 
 }  // namespace
@@ -63,9 +65,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(SameLines(sameRun, list));
     }
 
-    if (!RecognisedAgain(found)) return 0;
-    TMyWStrings nextRun;  // recognised again from the bytes alone
-    nextRun.LoadFromFile(path);
+    // A file without a signature is recognised by its content, which the remembered
+    // encoding need not match once rewritten (a UTF-8 file cut at a zero byte may keep
+    // ASCII only).
+    if (!Writable(list)) return 0;
+    if (!SignatureBytes(found).empty()) {
+        TMyWStrings nextRun;
+        nextRun.LoadFromFile(path);
+        Check(SameLines(nextRun, list));
+    }
+
+    const std::wstring freshPath = L"C:\\Tessera\\fresh.list";
+    TMyWStrings fresh;
+    fresh.Assign(list);
+    Check(fresh.Encoding() == teAuto);
+    Check(fresh.SaveToFile(freshPath));
+    TMyWStrings nextRun;
+    nextRun.LoadFromFile(freshPath);
     Check(SameLines(nextRun, list));
     return 0;
 }

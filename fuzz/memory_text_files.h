@@ -1,9 +1,8 @@
 #pragma once
 // Text files in memory for the fuzz targets, stored as bytes: written and read through the
-// real encoders, decoders and encoding detection. ISO 8859-1 stands in for the system code
-// page (every byte is one character and back), but teAuto keeps it only for ASCII text:
-// the real code pages are told from UTF-8 by the multi-language service, which a native
-// build does not have.
+// real encoders, decoders and encoding detection (without the multi-language service, as
+// under Wine), with ISO 8859-1 standing in for the system code page: every byte is one
+// character and back.
 #include <map>
 #include <string>
 
@@ -19,9 +18,9 @@ inline Bytes Latin1(std::wstring_view text) {
     return bytes;
 }
 
-inline bool IsAscii(std::wstring_view text) {
+inline bool FitsLatin1(std::wstring_view text) {
     for (wchar_t c : text) {
-        if (c > 0x7F) return false;
+        if (c > 0xFF) return false;
     }
     return true;
 }
@@ -35,10 +34,14 @@ inline TextPlatform Latin1Platform() {
     return platform;
 }
 
-// As the program's text files write: teAuto keeps the code page when every character
-// fits it and takes UTF-8 with a signature otherwise; a leading U+FEFF is not doubled.
+// As the program's text files write (win::EncodeText): teAuto keeps the code page when
+// every character fits it and the bytes read back in it, and takes UTF-8 with a signature
+// otherwise; a leading U+FEFF is not doubled.
 inline Bytes EncodeTextBytes(std::wstring_view text, TextEncoding encoding) {
-    if (encoding == teAuto) encoding = IsAscii(text) ? teAnsi : teUtf8Bom;
+    if (encoding == teAuto) {
+        const bool keep = FitsLatin1(text) && ReadsBackAsCodePage(Latin1(text), Latin1Platform());
+        encoding = keep ? teAnsi : teUtf8Bom;
+    }
     const bool unicode = encoding >= teUtf16LEBom && encoding <= teUtf8;
     if (!unicode) return Latin1(text);
     if (!text.empty() && text.front() == L'\xFEFF') text.remove_prefix(1);

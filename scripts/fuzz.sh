@@ -32,14 +32,15 @@ for t in "${targets[@]}"; do
   mkdir -p "$scratch" "$crashes" "$root/fuzz/corpus/$t"
   if [ "$runs" -gt 0 ]; then echo "== $t for $seconds s or $runs executions"; else echo "== $t for $seconds s"; fi
   status=0
+  begun=$SECONDS
   "$build/fuzz/$t" -max_total_time="$seconds" -runs="$runs" -rss_limit_mb=4096 \
     -artifact_prefix="$crashes/" -print_final_stats=1 "$scratch" "$root/fuzz/corpus/$t" \
     >"$log" 2>&1 || status=$?
   tail -n 12 "$log"
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  elapsed=$(sed -n 's/.*Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n1)
+  elapsed=$((SECONDS - begun))
   verdict="no crash"
   [ "$status" -eq 0 ] || { verdict="FOUND A CRASH (exit status $status, see $crashes)"; failed=1; }
-  echo "fuzz: $t: ${executions:-?} executions in ${elapsed:-$seconds} s, $verdict"
+  echo "fuzz: $t: ${executions:-?} executions in $elapsed s, $verdict"
 done
 exit "$failed"
