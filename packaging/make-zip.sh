@@ -29,7 +29,7 @@ for guide in guide.ja.md guide.md; do
   if [ -f "$docs/$guide" ]; then cp "$docs/$guide" "$stage/"; fi
 done
 if [ -f "$docs/guide.ja.md" ]; then
-  title=$(sed -n 's/^# *//p' "$docs/guide.ja.md" | head -n1)
+  title=$(sed -n 's/^# *//p' "$docs/guide.ja.md" | head -n1 | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g')
   {
     printf '<!DOCTYPE html>\n<html lang="ja">\n<head>\n<meta charset="utf-8">\n'
     printf '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
