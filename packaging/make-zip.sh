@@ -40,7 +40,7 @@ if [ -f "$docs/guide.ja.md" ]; then
     printf '</body>\n</html>\n'
   } >"$stage/guide.html"
   # The pictures the guide shows, at the same relative paths.
-  grep -o 'src="[^":]*"' "$stage/guide.html" | sed 's/^src="//; s/"$//' | sort -u |
+  { grep -o 'src="[^":]*"' "$stage/guide.html" || true; } | sed 's/^src="//; s/"$//' | sort -u |
     while read -r picture; do
       if [ -f "$docs/$picture" ]; then
         mkdir -p "$stage/$(dirname "$picture")"
