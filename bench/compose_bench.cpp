@@ -123,6 +123,20 @@ Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& scre
     return phases;
 }
 
+// For comparison only: the decode at each of libjpeg's scales (the reduced ones other
+// than 1/2, 1/4 and 1/8 have no SIMD code).
+void TimeDecodeScales(const std::wstring& photoPath) {
+    for (int eighths = 8; eighths >= 1; --eighths) {
+        Bitmap photo;
+        tessera::Size full;
+        const double start = Now();
+        tessera::win::LoadJpegScaledToBitmap(
+            photo, photoPath, [eighths](std::int32_t, std::int32_t) { return eighths; }, full);
+        std::printf("  decode at %d/8 (%5d x %4d): %6.3f s\n", eighths, photo.Width(),
+                    photo.Height(), Now() - start);
+    }
+}
+
 // For comparison only: what Wine's GDI takes for one monitor's stretch of the same photo.
 void TimeGdiStretch(const std::wstring& photoPath) {
     Bitmap photo;
@@ -168,6 +182,7 @@ int main() {
     std::printf("decoded at %d x %d\n", best.decoded.width, best.decoded.height);
     std::printf("best total: %.3f s\n", best.Total());
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
+    TimeDecodeScales(photoPath);
     TimeGdiStretch(photoPath);
     DeleteFileW(TempPath(L"tessera_bench_wallpaper.bmp").c_str());
     return 0;

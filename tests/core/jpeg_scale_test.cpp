@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "core/codecs/jpeg_codec.h"
@@ -27,12 +28,13 @@ TEST(JpegScale, TheSmallestScaleThatStillFillsEveryMonitor) {
         const TMyScreen& screen;
         int eighths;
     } const cases[] = {
-        // Cover on 3840 x 2160 draws 3840 x 2560: 6/8 gives 4500 x 3000, 5/8 only 3750.
-        {{6000, 4000}, DisplayStyle::Cover, fourK, 6},
-        {{6000, 4000}, DisplayStyle::Contain, fourK, 5},   // 3240 x 2160: 4/8 gives 2000 high
-        {{6000, 4000}, DisplayStyle::Stretch, laptop, 3},  // 2250 x 1500 >= 1920 x 1080
-        {{6000, 4000}, DisplayStyle::Cover, laptop, 3},    // 1920 x 1280, 1536 x 1024
-        {{6000, 4000}, DisplayStyle::Span, laptop, 5},     // 3200 x 2133 over the desktop
+        // Cover on 3840 x 2160 draws 3840 x 2560: 4/8 gives only 3000 x 2000.
+        {{6000, 4000}, DisplayStyle::Cover, fourK, 8},
+        {{12000, 8000}, DisplayStyle::Contain, fourK, 4},  // 3240 x 2160 from 6000 x 4000
+        {{6000, 4000}, DisplayStyle::Stretch, laptop, 4},  // 2/8 gives 1500 x 1000
+        {{6000, 4000}, DisplayStyle::Cover, laptop, 4},    // 1920 x 1280, 1536 x 1024
+        {{6000, 4000}, DisplayStyle::Span, laptop, 8},     // 3200 x 2133 over the desktop
+        {{16000, 9000}, DisplayStyle::Span, laptop, 2},    // 3200 x 1800: 4000 x 2250
         {{24000, 16000}, DisplayStyle::Stretch, laptop, 1},
         {{1000, 700}, DisplayStyle::Cover, laptop, 8},    // enlarged: never reduced
         {{6000, 4000}, DisplayStyle::Center, laptop, 8},  // drawn at its own size
@@ -126,8 +128,9 @@ PixelImage Compose(const Bgr24View& source, Size placed, DisplayStyle style,
 
 // The bound, per channel over every monitor's pixels: on photographs at most 32 anywhere
 // and 1.5 on average; on line art (dark strokes three pixels wide, as text in a
-// screenshot) at most 112 and 6 on average, where the library's scaled inverse DCT rings
-// at the hard edges that area averaging keeps flat.
+// screenshot) at most 72 and 3.0 on average, where the library's scaled inverse DCT rings
+// at the hard edges that area averaging keeps flat. The pictures are reduced at 1/4 and
+// 1/2 on these layouts.
 TEST(JpegScale, ComposedPixelsStayWithinTheBoundOfTheFullSizeDecode) {
     const TMyScreen sideBySide({{0, 0, 640, 360}, {-512, 0, 0, 384}});
     const TMyScreen portraitAbove({{0, 0, 400, 300}, {50, -500, 350, 0}});
@@ -136,7 +139,8 @@ TEST(JpegScale, ComposedPixelsStayWithinTheBoundOfTheFullSizeDecode) {
         int maximum;
         double mean;
     } const pictures[] = {
-        {1200, 800, 0, 32, 1.5}, {800, 1200, 1, 32, 1.5}, {1500, 500, 2, 112, 6.0}};
+        {2400, 1600, 0, 32, 1.5}, {1600, 2400, 1, 32, 1.5}, {3000, 1000, 2, 72, 3.0}};
+    std::set<int> scalesUsed;
     for (const Picture& picture : pictures) {
         Difference worst;
         const auto file = EncodeJpeg(Photo(picture.width, picture.height, picture.kind).View(), 90);
@@ -148,6 +152,7 @@ TEST(JpegScale, ComposedPixelsStayWithinTheBoundOfTheFullSizeDecode) {
             for (DisplayStyle style : {DisplayStyle::Stretch, DisplayStyle::Contain,
                                        DisplayStyle::Cover, DisplayStyle::Span}) {
                 const int eighths = SmallestJpegScale(fullSize, style, *screen);
+                scalesUsed.insert(eighths);
                 std::optional<PixelImage> reduced;
                 ASSERT_TRUE(DecodeJpegScaled(
                     *file, [&](std::int32_t, std::int32_t) { return eighths; },
@@ -164,6 +169,7 @@ TEST(JpegScale, ComposedPixelsStayWithinTheBoundOfTheFullSizeDecode) {
         std::printf("picture %d: largest difference %d, largest mean %.3f\n", picture.kind,
                     worst.maximum, worst.mean);
     }
+    EXPECT_EQ(scalesUsed, (std::set<int>{2, 4, 8}));
 }
 
 }  // namespace

@@ -6,6 +6,12 @@
 namespace tessera::codecs {
 namespace {
 
+// libjpeg-turbo has SIMD code for the inverse DCT at 8/8, 4/8 and 2/8 (1/8 takes only the
+// DC coefficient); the other scales run plain C and decode slower than the whole picture
+// does (a 24-megapixel photo on two cores: 6/8 0.168 s, 7/8 0.219 s, 8/8 0.153 s). They
+// also ring more at hard edges.
+constexpr int kFastEighths[] = {1, 2, 4};
+
 std::int32_t ScaledSide(std::int32_t side, int eighths) {
     return static_cast<std::int32_t>((std::int64_t{side} * eighths + 7) / 8);
 }
@@ -26,7 +32,7 @@ int SmallestJpegScale(Size full, DisplayStyle style, const TMyScreen& screen) {
         needed.width = std::max(needed.width, drawn.width);
         needed.height = std::max(needed.height, drawn.height);
     }
-    for (int eighths = 1; eighths < 8; ++eighths) {
+    for (int eighths : kFastEighths) {
         const Size scaled = JpegScaledSize(full, eighths);
         if (scaled.width >= needed.width && scaled.height >= needed.height) return eighths;
     }

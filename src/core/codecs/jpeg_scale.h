@@ -10,9 +10,9 @@ namespace tessera::codecs {
 // The size libjpeg decodes a `full` image to at eighths/8: each side rounded up.
 Size JpegScaledSize(Size full, int eighths);
 
-// The smallest n of 1..8 at which a `full`-sized picture decoded at n/8 is, on every
-// monitor, at least as wide and as high as it is drawn there in `style`; a reduction then
-// never has to enlarge. 8 for the styles that draw the picture at its own size.
+// The smallest n of 1, 2, 4 and 8 at which a `full`-sized picture decoded at n/8 is, on
+// every monitor, at least as wide and as high as it is drawn there in `style`; drawing
+// then never has to enlarge. 8 for the styles that draw the picture at its own size.
 int SmallestJpegScale(Size full, DisplayStyle style, const TMyScreen& screen);
 
 }  // namespace tessera::codecs
