@@ -11,18 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "support/program_runs.h"
 #include "win/desktop/dpi.h"
 
 namespace tessera::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path TestProgram() {
-    wchar_t path[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    return fs::path(std::wstring(path, length));
-}
 
 // The manifest resource a program starts with.
 std::optional<std::string> ManifestOf(const fs::path& program) {
@@ -48,10 +43,9 @@ TEST(DpiAwareness, TheProgramsThreadIsPerMonitorAware) {
 }
 
 TEST(DpiAwareness, TheProgramCarriesTheManifestOfThisTest) {
-    const fs::path program =
-        TestProgram().parent_path().parent_path() / L"src" / L"app" / L"tessera.exe";
+    const fs::path program = BuiltProgram(L"src\\app\\tessera.exe");
     const std::optional<std::string> shipped = ManifestOf(program);
-    const std::optional<std::string> tested = ManifestOf(TestProgram());
+    const std::optional<std::string> tested = ManifestOf(ThisProgram());
     ASSERT_TRUE(shipped.has_value()) << program.string();
     ASSERT_TRUE(tested.has_value());
     EXPECT_EQ(*shipped, *tested);

@@ -50,10 +50,14 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
+std::wstring ThisProgram() {
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    return std::wstring(path, length);
+}
+
 std::wstring BuiltProgram(const std::wstring& relativePath) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    return FolderOf(FolderOf(self)) + L"\\" + relativePath;
+    return FolderOf(FolderOf(ThisProgram())) + L"\\" + relativePath;
 }
 
 win::UniqueKernelHandle StartProgram(const std::wstring& program, const std::wstring& arguments,

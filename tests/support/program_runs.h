@@ -15,6 +15,9 @@ struct ProgramRun {
     std::wstring error;  // standard error, read as UTF-8
 };
 
+// This test program's own file.
+std::wstring ThisProgram();
+
 // A program of the build tree from its folder below the build root ("src\cli\tessera-cli.exe");
 // the tests sit in "tests", beside "src".
 std::wstring BuiltProgram(const std::wstring& relativePath);
