@@ -1,6 +1,7 @@
-// The whole wallpaper pipeline on a large photo: decode a 24-megapixel JPEG, compose it
-// in the cover style on a three-monitor 9600 x 2160 desktop, build the wallpaper file
-// image and write it as BMP. Prints each phase's time and the peak working set.
+// The whole wallpaper pipeline of tessera-cli on a large photo: decode a 24-megapixel JPEG
+// (at the smallest DCT scale that still fills every monitor), compose it in the cover
+// style on a three-monitor 9600 x 2160 desktop, build the wallpaper file image and write
+// it as BMP. Prints each phase's time and the peak working set.
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,22 +82,26 @@ void MakePhoto(const std::wstring& path) {
 
 struct Phases {
     double decode = 0, compose = 0, fileImage = 0, write = 0;
+    tessera::Size decoded;
     double Total() const { return decode + compose + fileImage + write; }
 };
 
 Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
     Phases phases;
     double start = Now();
-    Bitmap photo;
-    if (!tessera::win::LoadJpegToBitmap(photo, photoPath)) {
+    // As tessera-cli reads it: at the smallest DCT scale that still fills every monitor.
+    const std::optional<tessera::win::WallpaperSource> photo =
+        tessera::win::LoadWallpaperSource(photoPath, tessera::DisplayStyle::Cover, screen);
+    if (!photo) {
         std::printf("cannot decode the photo\n");
         std::exit(1);
     }
     phases.decode = Now() - start;
+    phases.decoded = {photo->pixels.Width(), photo->pixels.Height()};
 
     start = Now();
     Bitmap composed;
-    tessera::win::ComposeWallpaper(composed, photo,
+    tessera::win::ComposeWallpaper(composed, *photo,
                                    {.Style = tessera::DisplayStyle::Cover,
                                     .BackgroundColor = tessera::MakeRgb(0, 0, 0),
                                     .OutsideColor = tessera::kWhite},
@@ -115,6 +121,20 @@ Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& scre
     }
     phases.write = Now() - start;
     return phases;
+}
+
+// For comparison only: the decode at each of libjpeg's scales (the reduced ones other
+// than 1/2, 1/4 and 1/8 have no SIMD code).
+void TimeDecodeScales(const std::wstring& photoPath) {
+    for (int eighths = 8; eighths >= 1; --eighths) {
+        Bitmap photo;
+        tessera::Size full;
+        const double start = Now();
+        tessera::win::LoadJpegScaledToBitmap(
+            photo, photoPath, [eighths](std::int32_t, std::int32_t) { return eighths; }, full);
+        std::printf("  decode at %d/8 (%5d x %4d): %6.3f s\n", eighths, photo.Width(),
+                    photo.Height(), Now() - start);
+    }
 }
 
 // For comparison only: what Wine's GDI takes for one monitor's stretch of the same photo.
@@ -159,8 +179,10 @@ int main() {
             run, phases.decode, phases.compose, phases.fileImage, phases.write, phases.Total());
         if (run == 1 || phases.Total() < best.Total()) best = phases;
     }
+    std::printf("decoded at %d x %d\n", best.decoded.width, best.decoded.height);
     std::printf("best total: %.3f s\n", best.Total());
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
+    TimeDecodeScales(photoPath);
     TimeGdiStretch(photoPath);
     DeleteFileW(TempPath(L"tessera_bench_wallpaper.bmp").c_str());
     return 0;

@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows toolchain
   nasm dpkg-dev                             # libjpeg-turbo's SIMD code; apt-get source
   wine64 wine64-preloader                   # runs the Windows programs and tests
+  cmark                                     # renders the user guide for the release
   xserver-xorg-core xserver-xorg-video-dummy  # the virtual multi-monitor desktop
   fonts-vlgothic imagemagick x11-utils locales  # Japanese glyphs, screenshots, the ja_JP locale
 )

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/user_guide.h"
 #include "app/version_dialog.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
@@ -196,8 +197,11 @@ void WallpaperPage::Action_FileExitExecute() {
     PostMessageW(frameWindow_ ? frameWindow_ : Handle(), WM_CLOSE, 0, 0);
 }
 
+// The address is the user guide beside the program; without one the dialog says so.
 void WallpaperPage::Action_HelpVersionInfoExecute() {
-    ShowVersionInfo(kHelpUrl);
+    const std::wstring guide = UserGuideAddress();
+    if (guide.empty()) GetVersionInfoDialog().SetVersionMemo(kUserGuideMissing);
+    ShowVersionInfo(guide);
 }
 
 ui::ZoomActions WallpaperPage::Zoom() const {

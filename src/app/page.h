@@ -73,8 +73,6 @@ struct PageTables {
 class WallpaperPage : public ui::Form {
 public:
     using Command = PageCommand;
-    // The address of the help pages shown in the version dialog.
-    static constexpr const wchar_t* kHelpUrl = L"https://tessera.example.org/help/";
 
     WallpaperPage(const PageTables& tables, ui::Component* owner);
     ~WallpaperPage() override;

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "cli/console_output.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
+#include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
@@ -41,15 +43,29 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-win::Bitmap LoadPicture(const std::wstring& path) {
+// Coordinates are physical pixels only for a per-monitor aware process; the others see
+// rectangles scaled by the system.
+std::wstring DescribeAwareness(win::DpiAwareness awareness) {
+    switch (awareness) {
+        case win::DpiAwareness::PerMonitorV2: return L"モニターごと (V2)";
+        case win::DpiAwareness::PerMonitor: return L"モニターごと";
+        case win::DpiAwareness::System: return L"システム (座標は拡大縮小されています)";
+        case win::DpiAwareness::Unaware: break;
+    }
+    return L"なし (座標は拡大縮小されています)";
+}
+
+// Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
+win::WallpaperSource LoadPicture(const std::wstring& path, DisplayStyle style,
+                                 const TMyScreen& screen) {
     if (!FileExists(path)) throw CliError(L"ファイルが見つかりません: " + path, kExitFailed);
-    win::Bitmap picture;
-    if (!win::LoadImageFile(picture, path)) {
+    std::optional<win::WallpaperSource> picture = win::LoadWallpaperSource(path, style, screen);
+    if (!picture) {
         throw CliError(
             path + L"\n読み込めませんでした (読み込めるのは BMP、JPEG、GIF、ICO の画像です)",
             kExitFailed);
     }
-    return picture;
+    return std::move(*picture);
 }
 
 void CheckMonitorIndex(int index, const TMyScreen& screen) {
@@ -62,7 +78,7 @@ void CheckMonitorIndex(int index, const TMyScreen& screen) {
 // As the creation page applies a monitor image: the chosen monitors' rectangles are copied
 // from the picture's composed image into the wallpaper image.
 void ApplyPicture(win::Bitmap& wallpaper, const Picture& picture, const TMyScreen& screen) {
-    const win::Bitmap source = LoadPicture(picture.path);
+    const win::WallpaperSource source = LoadPicture(picture.path, picture.params.Style, screen);
     win::Bitmap composed;
     win::ComposeWallpaper(composed, source, picture.params, screen);
     std::vector<int> monitors = picture.monitors;
@@ -114,6 +130,7 @@ int ListMonitors() {
                                         : L"primary (プライマリモニターの左上)") +
              L"  Windows " + std::to_wstring(version.major) + L"." +
              std::to_wstring(version.minor) + L"." + std::to_wstring(version.build) + L"\n");
+    WriteOut(L"DPI 対応: " + DescribeAwareness(win::ThreadDpiAwareness()) + L"\n");
     return kExitOk;
 }
 

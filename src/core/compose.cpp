@@ -146,6 +146,11 @@ const ScaledMonitor* SameAsDrawn(const std::vector<ScaledMonitor>& drawn,
 
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const WallpaperParams& params,
                   const TMyScreen& screen) {
+    DrawMonitors(dest, source, {source.width, source.height}, params, screen);
+}
+
+void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSize,
+                  const WallpaperParams& params, const TMyScreen& screen) {
     const DisplayStyle style = NormalizeStyle(params.Style);
     std::vector<ScaledMonitor> scaled;
     for (const TMyMonitor& monitor : screen.MonitorList()) {
@@ -154,7 +159,7 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const Wallpape
             FillPixels(dest, area, params.BackgroundColor);
             continue;
         }
-        const Size drawn = TargetSize(style, source.width, source.height, monitor, screen);
+        const Size drawn = TargetSize(style, placedSize.width, placedSize.height, monitor, screen);
         const Point corner = style == DisplayStyle::Stretch
                                  ? monitor.BoundsRect().TopLeft()
                                  : PlaceImage(monitor, drawn.width, drawn.height, params, screen);

@@ -37,6 +37,11 @@ void FillOutsideMonitors(const Bgr24View& dest, const TMyScreen& screen, Color r
 // alone. `params` carries RGB colours. An empty source leaves the background only.
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const WallpaperParams& params,
                   const TMyScreen& screen);
+// DrawMonitors for a source decoded at a reduced size: every monitor shows it where and
+// as large as a `placedSize` source would be drawn, stretched from the reduced pixels.
+// Center and Tile draw the source's own pixels, so for them `placedSize` must be its size.
+void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSize,
+                  const WallpaperParams& params, const TMyScreen& screen);
 
 // Copies every monitor's part of `composed` (wallpaper-image coordinates) to where a
 // system tiling `dest` (desktop-sized) from `anchor` shows it, wrapping at the edges.

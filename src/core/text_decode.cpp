@@ -26,6 +26,10 @@ TextEncoding DetectEncodingWith(ByteView sample, const TextPlatform& platform) {
     return EncodingFromDetection(sample, answer);
 }
 
+bool ReadsBackAsCodePage(ByteView bytes, const TextPlatform& platform) {
+    return DetectEncodingWith(bytes.substr(0, kDetectionSampleSize), platform) == teAnsi;
+}
+
 std::wstring DecodeTextBytes(ByteView bytes, TextEncoding& encoding, const TextPlatform& platform) {
     if (encoding > kLastTextEncoding) encoding = teAuto;
     if (encoding == teAuto) {

@@ -21,6 +21,11 @@ struct TextPlatform {
 // The code DetectEncoding answers for a sample.
 TextEncoding DetectEncodingWith(ByteView sample, const TextPlatform& platform);
 
+// Whether bytes written in the system code page are read back in it under teAuto: the
+// detection takes no signature and no other encoding from them. Text whose bytes look
+// like UTF-8, or hold a byte the system's own test counts as binary (0x7F), would not be.
+bool ReadsBackAsCodePage(ByteView bytes, const TextPlatform& platform);
+
 // The text of a whole file. A code above 11 counts as teAuto; teAuto recognises the
 // encoding (a signature is then skipped) and stores it back, as does the fallback to
 // the system code page (teAnsi). Text ends at the first zero byte or unit.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/app_fixture.h"
+#include "app/user_guide.h"
 #include "core/file_names.h"
+#include "support/windows_helpers.h"
 #include "win/system/program_identity.h"
 
 namespace tessera::testing {
@@ -73,19 +75,37 @@ TEST_F(VersionDialogTest, ShownTwiceWithTheSameLayoutAndClosedByCancel) {
     EXPECT_TRUE(IsWindowEnabled(window_->Handle()));
 }
 
-TEST_F(VersionDialogTest, TheHelpCommandOpensTheDialog) {
+// F1 (through the page's shortcuts) shows the user guide beside the program as the
+// address, and says so when there is none.
+TEST_F(VersionDialogTest, TheHelpCommandOpensTheDialogWithTheGuideBesideTheProgram) {
     app::TApp_TOOLWallpaper& window = Start();
-    bool shown = false;
+    struct Shown {
+        std::wstring url;
+        bool memoVisible = false;
+    };
+    std::vector<Shown> shown;
     app::THelp_VersionInfo::onShown = [&](app::THelp_VersionInfo& dialog) {
-        shown = true;
-        EXPECT_EQ(dialog.Url(), app::TApp_TOOLWallpaperCreate::kHelpUrl);
+        shown.push_back({dialog.Url(), dialog.MemoVisible()});
         PostMessageW(dialog.Handle(), WM_CLOSE, 0, 0);
     };
-    // F1 goes through the page's shortcuts.
     MSG key{window.Handle(), WM_KEYDOWN, VK_F1, 0};
+    const std::wstring markdown = BesideTheProgram(L"guide.ja.md");
+    const std::wstring html = BesideTheProgram(L"guide.html");
+    ASSERT_TRUE(window.TranslateShortcut(key));  // no guide
+    WriteFileBytes(markdown, "# Tessera");
     ASSERT_TRUE(window.TranslateShortcut(key));
+    WriteFileBytes(html, "<html></html>");
+    ASSERT_TRUE(window.TranslateShortcut(key));
+    DeleteFileW(markdown.c_str());
+    DeleteFileW(html.c_str());
     app::THelp_VersionInfo::onShown = nullptr;
-    EXPECT_TRUE(shown);
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].url, L"");
+    EXPECT_TRUE(shown[0].memoVisible);  // kUserGuideMissing
+    EXPECT_EQ(shown[1].url, markdown);
+    EXPECT_EQ(shown[2].url, html);
+    EXPECT_FALSE(shown[2].memoVisible);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/compose.h"
 #include "support/desktop_settings_guard.h"
 #include "support/layouts.h"
+#include "support/program_runs.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
@@ -24,98 +25,14 @@ namespace {
 
 using win::Bitmap;
 
-struct RunResult {
-    DWORD exitCode = 0;
-    std::wstring out;
-    std::wstring error;
-};
-
-// For failure messages.
-std::string Utf8(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring FolderOf(const std::wstring& path) {
-    return path.substr(0, path.find_last_of(L'\\'));
-}
-
 std::wstring TempFolder() {
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
     return folder;
 }
 
-// The program sits at src\cli in the build tree, beside the tests folder.
-std::wstring CliPath() {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    return FolderOf(FolderOf(self)) + L"\\src\\cli\\tessera-cli.exe";
-}
-
-std::wstring ReadUtf8File(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return L"(missing)";
-    std::string bytes(GetFileSize(file, nullptr), '\0');
-    DWORD read = 0;
-    ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    std::wstring text(bytes.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
-                                           static_cast<int>(bytes.size()), text.data(),
-                                           static_cast<int>(text.size()));
-    if (!bytes.empty() && length == 0) return L"(not UTF-8)";
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
-HANDLE InheritableFile(const std::wstring& path) {
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return CreateFileW(path.c_str(), GENERIC_WRITE,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
-                       CREATE_ALWAYS, 0, nullptr);
-}
-
-// Runs tessera-cli with its output and errors redirected to files.
-RunResult RunCli(const std::wstring& arguments) {
-    static int runs = 0;
-    const std::wstring run =
-        std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++runs);
-    const std::wstring outPath = TempFolder() + L"tessera_cli_out_" + run + L".txt";
-    const std::wstring errorPath = TempFolder() + L"tessera_cli_err_" + run + L".txt";
-    HANDLE out = InheritableFile(outPath);
-    HANDLE error = InheritableFile(errorPath);
-    STARTUPINFOW startup{sizeof startup};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = out;
-    startup.hStdError = error;
-    std::wstring commandLine = L"\"" + CliPath() + L"\" " + arguments;
-    PROCESS_INFORMATION process{};
-    RunResult result{};
-    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
-    CloseHandle(out);
-    CloseHandle(error);
-    if (!started) {
-        result.exitCode = 0xDEAD;
-        return result;
-    }
-    WaitForSingleObject(process.hProcess, 60000);
-    GetExitCodeProcess(process.hProcess, &result.exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    result.out = ReadUtf8File(outPath);
-    result.error = ReadUtf8File(errorPath);
-    DeleteFileW(outPath.c_str());
-    DeleteFileW(errorPath.c_str());
-    return result;
+testing::ProgramRun RunCli(const std::wstring& arguments) {
+    return testing::RunProgram(testing::BuiltProgram(L"src\\cli\\tessera-cli.exe"), arguments);
 }
 
 constexpr Color kTopLeft = MakeRgb(200, 0, 0), kTopRight = MakeRgb(0, 200, 0);
@@ -155,10 +72,11 @@ TEST_F(CliOnLeftLayout, ComposesTwoPicturesAndSetsThemAsTheCreationPageDoes) {
     ASSERT_TRUE(win::SaveImageFile(QuadrantPicture(400, 300, 0), first));
     ASSERT_TRUE(win::SaveImageFile(QuadrantPicture(200, 150, MakeRgb(0, 0, 55)), second));
 
-    const RunResult run = RunCli(L"compose --style fill --monitor 1 \"" + first +
-                                 L"\" --style center --background 10,20,30 --monitor=2 \"" +
-                                 second + L"\" --set \"" + target + L"\"");
-    ASSERT_EQ(run.exitCode, 0u) << Utf8(run.error);
+    const testing::ProgramRun run =
+        RunCli(L"compose --style fill --monitor 1 \"" + first +
+               L"\" --style center --background 10,20,30 --monitor=2 \"" + second + L"\" --set \"" +
+               target + L"\"");
+    ASSERT_EQ(run.exitCode, 0u) << testing::Utf8(run.error);
     const std::wstring written = target + L".bmp";
     EXPECT_EQ(run.out, L"壁紙に設定しました: " + written + L"\r\n");
 
@@ -212,15 +130,18 @@ TEST_F(CliOnLeftLayout, ComposesTwoPicturesAndSetsThemAsTheCreationPageDoes) {
 }
 
 TEST_F(CliOnLeftLayout, ListsTheMonitorsInUtf8) {
-    const RunResult run = RunCli(L"monitors");
+    const testing::ProgramRun run = RunCli(L"monitors");
     ASSERT_EQ(run.exitCode, 0u);
     EXPECT_NE(run.out.find(L"モニター 1: (0, 0)-(1920, 1080)  1920 x 1080  プライマリ\r\n"),
               std::wstring::npos)
-        << Utf8(run.out);
+        << testing::Utf8(run.out);
     EXPECT_NE(run.out.find(L"モニター 2: (-1280, 0)-(0, 1024)  1280 x 1024\r\n"),
               std::wstring::npos);
     EXPECT_NE(run.out.find(L"デスクトップ: (-1280, 0)-(1920, 1080)  3200 x 1080\r\n"),
               std::wstring::npos);
+    // The manifest makes the process per-monitor aware: the rectangles are physical pixels.
+    EXPECT_NE(run.out.find(L"DPI 対応: モニターごと"), std::wstring::npos)
+        << testing::Utf8(run.out);
 }
 
 TEST_F(CliOnLeftLayout, BadInputGivesAMessageAndANonZeroExitCode) {
@@ -249,9 +170,9 @@ TEST_F(CliOnLeftLayout, BadInputGivesAMessageAndANonZeroExitCode) {
         {L"compose --offset", 2, L"値がありません"},
     };
     for (const Case& c : cases) {
-        const RunResult run = RunCli(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << Utf8(c.arguments);
-        EXPECT_NE(run.error.find(c.message), std::wstring::npos) << Utf8(c.arguments);
+        const testing::ProgramRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << testing::Utf8(c.arguments);
+        EXPECT_NE(run.error.find(c.message), std::wstring::npos) << testing::Utf8(c.arguments);
         EXPECT_EQ(run.out, L"");
     }
     EXPECT_EQ(GetFileAttributesW((folder_ + L"tessera_e2e_out.bmp").c_str()),

@@ -54,6 +54,31 @@ TEST_F(AtomicFileTest, FailsWithoutTouchingAReadOnlyTarget) {
     EXPECT_EQ(Content(), "kept");
 }
 
+// A writer whose process was ended leaves its temporary file; the next commit in the
+// folder removes it, but not the file of a writer still at work.
+TEST_F(AtomicFileTest, TheNextCommitRemovesTemporaryFilesLeftBehindButNotOnesInUse) {
+    const std::wstring left = folder_ + L"\\~tessera-00000000dead.tmp";
+    const std::wstring inUse = folder_ + L"\\~tessera-00000000beef.tmp";
+    const std::wstring other = folder_ + L"\\other.tmp";
+    for (const std::wstring& path : {left, inUse, other}) {
+        UniqueFile file(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        ASSERT_TRUE(file);
+    }
+    {
+        UniqueFile busy(
+            CreateFileW(inUse.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(busy);
+        Put("new");
+        EXPECT_EQ(GetFileAttributesW(left.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_NE(GetFileAttributesW(inUse.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_NE(GetFileAttributesW(other.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    DeleteFileW(inUse.c_str());
+    DeleteFileW(other.c_str());
+    EXPECT_EQ(Content(), "new");
+}
+
 TEST_F(AtomicFileTest, FailsInAMissingFolder) {
     EXPECT_FALSE(WriteFileAtomically(folder_ + L"\\missing\\x.bin", "x", 1));
 }

@@ -142,6 +142,26 @@ TEST_F(TextFileTest, WesternCodePageKeepsItsCharactersAndFallsBackToUtf8) {
     EXPECT_EQ(encoding, teAnsi);
 }
 
+// teAuto writes the code page only when the next reading recognises it again: a path
+// holding U+007F (allowed in file names) would make the whole file read as binary data,
+// and code-page bytes that form UTF-8 would read as other characters.
+TEST_F(TextFileTest, AutoWritesUtf8WhenTheCodePageBytesWouldReadBackAsSomethingElse) {
+    FixedDetector unavailable(std::nullopt);  // as under Wine
+    ScopedCodePageDetector scripted(unavailable);
+    const std::wstring del = L"C:\\写真\\a\x7F.jpg\r\n";
+    const std::wstring utf8Like = L"\u7e3a\u30fb\r\n";  // 932 bytes E3 81 81 45: UTF-8 "ぁE"
+    for (const std::wstring& text : {del, utf8Like}) {
+        ASSERT_TRUE(WriteTextFile(path_, text, teAuto));
+        EXPECT_EQ(Content().substr(0, 3), B({0xEF, 0xBB, 0xBF}));
+        TextEncoding encoding = teAuto;
+        EXPECT_EQ(ReadTextFile(path_, encoding), text);
+        EXPECT_EQ(encoding, teUtf8Bom);
+    }
+    ASSERT_TRUE(WriteTextFile(path_, L"C:\\写真\\a.jpg\r\n", teAuto));
+    EXPECT_EQ(Content(), B({'C', ':', '\\', 0x8E, 0xCA, 0x90, 0x5E, '\\', 'a', '.', 'j', 'p', 'g',
+                            '\r', '\n'}));
+}
+
 TEST_F(TextFileTest, SignaturesDecideUnderAutoAndAreKeptUnderExplicitCodes) {
     Put(B({0xEF, 0xBB, 0xBF, 'a', '\r', '\n', 'b'}));
     TMyWStrings list;

@@ -70,8 +70,14 @@ bool ReadHeader(jpeg_decompress_struct* info, ErrorManager* errors, jpeg_progres
     if (jpeg_read_header(info, TRUE) != JPEG_HEADER_OK) return false;
     const bool cmyk = info->jpeg_color_space == JCS_CMYK || info->jpeg_color_space == JCS_YCCK;
     info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
-    info->scale_num = 1;
-    info->scale_denom = 1;
+    return true;
+}
+
+// libjpeg rounds each side of a scaled image up: ceil(side * eighths / 8).
+bool SetScale(jpeg_decompress_struct* info, ErrorManager* errors, int eighths) {
+    if (setjmp(errors->jump)) return false;
+    info->scale_num = static_cast<unsigned>(std::clamp(eighths, 1, 8));
+    info->scale_denom = 8;
     jpeg_calc_output_dimensions(info);
     return true;
 }
@@ -134,6 +140,12 @@ bool Compress(jpeg_compress_struct* info, ErrorManager* errors, const Bgr24View*
 
 bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& allocate,
                 const DecodeLimits& limits) {
+    return DecodeJpegScaled(
+        file, [](std::int32_t, std::int32_t) { return 8; }, allocate, limits);
+}
+
+bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
+                      const PixelAllocator& allocate, const DecodeLimits& limits) {
     if (file.empty() || file.size() > ULONG_MAX) return false;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -147,6 +159,11 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
                     static_cast<unsigned long>(file.size()))) {
         return false;
     }
+    // The limits apply to what is decoded: a picture too large for memory at full size
+    // may still be read at a reduced scale.
+    const int eighths = pickEighths(static_cast<std::int32_t>(info.image_width),
+                                    static_cast<std::int32_t>(info.image_height));
+    if (!SetScale(&info, &errors, eighths)) return false;
     if (!SizeAllowed(info.output_width, info.output_height, limits)) return false;
     const Bgr24View out = allocate(static_cast<std::int32_t>(info.output_width),
                                    static_cast<std::int32_t>(info.output_height));

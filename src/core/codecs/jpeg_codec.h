@@ -1,7 +1,9 @@
 #pragma once
-// JPEG through the IJG libjpeg API: decoding to 24-bit rows at full size, and encoding
+// JPEG through the IJG libjpeg API: decoding to 24-bit rows at full size or at n/8 of it
+// (the library's DCT scaling, much faster than decoding whole and reducing), and encoding
 // 24-bit rows in colour, baseline (not progressive), at a quality of 1..100.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,6 +14,12 @@ namespace tessera::codecs {
 
 bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& allocate,
                 const DecodeLimits& limits = {});
+
+// Given the full size from the header, the scale to decode at in eighths (1..8; others
+// are clamped). The allocator then receives the reduced size.
+using JpegScalePicker = std::function<int(std::int32_t width, std::int32_t height)>;
+bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
+                      const PixelAllocator& allocate, const DecodeLimits& limits = {});
 
 int ClampJpegQuality(int quality);  // 1..100
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/codecs/image_format.h"
+#include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/image_files.h"
@@ -30,29 +31,26 @@ bool FileExists(const std::wstring& path) {
 // else stands for a blank picture of the virtual screen's size in the background colour;
 // drawn in any style it leaves every monitor in the background colour, exactly as no
 // source does, so no source is used instead of drawing a desktop-sized blank.
-Bitmap LoadWallpaperSource(const std::wstring& path) {
-    if (!FileExists(path)) return {};
-    Bitmap source;
+std::optional<WallpaperSource> LoadFileSource(const std::wstring& path, DisplayStyle style,
+                                              const TMyScreen& screen) {
+    if (!FileExists(path)) return std::nullopt;
     switch (codecs::FormatOfPath(path)) {
         case codecs::ImageFormat::Jpeg:
-            if (!LoadJpegToBitmap(source, path)) return {};
-            return source;
-        case codecs::ImageFormat::Bmp:
-            if (!LoadBmpToBitmap(source, path)) return {};
-            return source;
-        default: return {};
+        case codecs::ImageFormat::Bmp: return LoadWallpaperSource(path, style, screen);
+        default: return std::nullopt;
     }
 }
-
-}  // namespace
 
 // A destination of another size (or the source itself) gets a new bitmap that replaces
 // it at the end. One of the desktop's size is drawn over in place: every pixel is written
 // again, and its memory is already mapped, which saves a large bitmap's page faults each
-// time the layout changes.
-void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
-                      const TMyScreen& screen) {
+// time the layout changes. The source is converted before the first pixel is drawn, so
+// that running out of memory leaves the destination as it was.
+void ComposeOnto(Bitmap& dest, const Bitmap& source, Size placedSize, const WallpaperParams& params,
+                 const TMyScreen& screen) {
     GdiFlush();
+    std::optional<Bitmap> converted;
+    const Bgr24View from = Pixels24(source, converted);
     const bool inPlace = &dest != &source && dest.Format() == PixelFormat::Bgr24 &&
                          dest.Width() == screen.DesktopWidth() &&
                          dest.Height() == screen.DesktopHeight();
@@ -63,19 +61,51 @@ void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams&
     WallpaperParams resolved = params;
     resolved.BackgroundColor = ResolveColor(params.BackgroundColor);
     resolved.OutsideColor = ResolveColor(params.OutsideColor);
-    std::optional<Bitmap> converted;
-    DrawMonitors(pixels, Pixels24(source, converted), resolved, screen);
+    DrawMonitors(pixels, from, placedSize, resolved, screen);
     working.SetBrushColor(params.BackgroundColor);
     if (inPlace) return;
     working.SetTransparent(dest.Transparent(), dest.TransparentColor());
     dest = std::move(working);
 }
 
+}  // namespace
+
+void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
+                      const TMyScreen& screen) {
+    ComposeOnto(dest, source, {source.Width(), source.Height()}, params, screen);
+}
+
+void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
+                      const TMyScreen& screen) {
+    ComposeOnto(dest, source.pixels, source.fullSize, params, screen);
+}
+
+// A JPEG is decoded no larger than the monitors need: the full-size pixels are not kept.
+std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, DisplayStyle style,
+                                                   const TMyScreen& screen) {
+    WallpaperSource source;
+    if (codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg) {
+        const auto pick = [&](std::int32_t width, std::int32_t height) {
+            return codecs::SmallestJpegScale({width, height}, style, screen);
+        };
+        if (!LoadJpegScaledToBitmap(source.pixels, path, pick, source.fullSize))
+            return std::nullopt;
+        return source;
+    }
+    if (!LoadImageFile(source.pixels, path)) return std::nullopt;
+    source.fullSize = {source.pixels.Width(), source.pixels.Height()};
+    return source;
+}
+
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen) {
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
-    const Bitmap source = LoadWallpaperSource(path);
-    ComposeWallpaper(dest, source, params, screen);
+    const std::optional<WallpaperSource> source = LoadFileSource(path, params.Style, screen);
+    if (!source) {
+        ComposeWallpaper(dest, Bitmap(), params, screen);
+        return;
+    }
+    ComposeWallpaper(dest, *source, params, screen);
 }
 
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,

@@ -2,9 +2,11 @@
 // Desktop-wide wallpaper images on bitmaps: the composed image of one source in a style,
 // the wallpaper file image the system tiles, and tiling a bitmap with a picture.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/color.h"
+#include "core/geometry.h"
 #include "core/placement.h"
 #include "core/screen.h"
 #include "core/tile_anchor.h"
@@ -19,9 +21,26 @@ namespace tessera::win {
 void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
                       const TMyScreen& screen);
 
+// A picture read for composing only, its full-size pixels not kept: a JPEG may have been
+// decoded at a reduced scale, and is placed at its full size all the same.
+struct WallpaperSource {
+    Bitmap pixels;
+    Size fullSize;
+};
+
+// The picture of an image file for composing in `style`: a JPEG decoded at the smallest
+// scale that still fills every monitor (codecs::SmallestJpegScale), any other image as
+// LoadImageFile reads it. nullopt when it cannot be read.
+std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, DisplayStyle style,
+                                                   const TMyScreen& screen);
+
+// ComposeWallpaper of a picture that may have been decoded at a reduced scale.
+void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
+                      const TMyScreen& screen);
+
 // ComposeWallpaper from a JPEG or BMP file (empty name: the current system wallpaper).
 // A file that is missing, of another format or unreadable leaves every monitor in the
-// background colour.
+// background colour. A JPEG is decoded as LoadWallpaperSource decodes it.
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen);
 

@@ -2,6 +2,8 @@
 
 #include "core/file_names.h"
 
+#include <atomic>
+#include <cstdio>
 #include <limits>
 
 namespace tessera::win {
@@ -15,6 +17,45 @@ std::wstring FolderOf(const std::wstring& path) {
     return std::wstring(parts.folder.empty() ? parts.leading : parts.folder);
 }
 
+// "C:" and "\\" end in their own separator; a drive stays drive-relative.
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
+    const wchar_t last = folder.empty() ? L'\\' : folder.back();
+    return last == L'\\' || last == L'/' || last == L':' ? folder + name : folder + L"\\" + name;
+}
+
+// A new file of its own in the folder, open for writing and shared with nobody: while it
+// is open no other writer's clean-up can delete it. Names are tried until one is free.
+std::wstring CreateTemporary(const std::wstring& folder, UniqueFile& file) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned long long unique =
+            (static_cast<unsigned long long>(GetCurrentProcessId()) << 32) ^
+            (GetTickCount64() << 8) ^ counter++;
+        wchar_t name[32];
+        swprintf(name, 32, L"~tessera-%012llx.tmp", unique & 0xFFFFFFFFFFFFull);
+        const std::wstring path = InFolder(folder, name);
+        file.reset(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file) return path;
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+    return {};
+}
+
+// The temporary files that writers ended from outside (a killed process, a power cut)
+// left behind. A writer at work keeps its file open unshared, so deleting it fails and it
+// stays.
+void RemoveLeftTemporaries(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    const std::wstring pattern = InFolder(folder, AtomicFileWriter::kTemporaryPattern);
+    const UniqueFind search(FindFirstFileW(pattern.c_str(), &found));
+    if (!search) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFileW(InFolder(folder, found.cFileName).c_str());
+    } while (FindNextFileW(search.get(), &found));
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::wstring target) : target_(std::move(target)) {}
@@ -24,18 +65,8 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 bool AtomicFileWriter::Open() {
-    wchar_t name[MAX_PATH + 1] = {};
-    // GetTempFileNameW creates the file, so the name cannot be taken in between.
-    if (!GetTempFileNameW(FolderOf(target_).c_str(), L"tes", 0, name)) return false;
-    temporary_ = name;
-    file_.reset(CreateFileW(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file_) {
-        DeleteFileW(name);
-        temporary_.clear();
-        return false;
-    }
-    return true;
+    temporary_ = CreateTemporary(FolderOf(target_), file_);
+    return !temporary_.empty();
 }
 
 bool AtomicFileWriter::Write(const void* data, std::size_t size) {
@@ -73,6 +104,7 @@ bool AtomicFileWriter::Commit() {
         return false;
     }
     temporary_.clear();
+    RemoveLeftTemporaries(FolderOf(target_));
     return true;
 }
 

@@ -124,6 +124,20 @@ bool LoadJpegToBitmap(Bitmap& bitmap, const std::wstring& path) {
     });
 }
 
+bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
+                            const codecs::JpegScalePicker& pickEighths, Size& fullSize) {
+    Size full;
+    const bool loaded = LoadDecoded(bitmap, path, [&](auto bytes, const auto& allocate, auto&) {
+        const auto pick = [&](std::int32_t width, std::int32_t height) {
+            full = {width, height};
+            return pickEighths(width, height);
+        };
+        return codecs::DecodeJpegScaled(bytes, pick, allocate);
+    });
+    if (loaded) fullSize = full;
+    return loaded;
+}
+
 bool LoadGifToBitmap(Bitmap& bitmap, const std::wstring& path) {
     return LoadDecoded(bitmap, path, [](auto bytes, const auto& allocate, auto& transparent) {
         return codecs::DecodeGif(bytes, allocate, {}, &transparent);

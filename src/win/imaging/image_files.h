@@ -4,7 +4,9 @@
 // shows nothing; a loader changes the target bitmap only when it succeeds.
 #include <string>
 
+#include "core/codecs/jpeg_codec.h"
 #include "core/color.h"
+#include "core/geometry.h"
 #include "win/imaging/bitmap.h"
 
 namespace tessera::win {
@@ -14,6 +16,10 @@ constexpr int kDefaultJpegQuality = 80;
 bool LoadImageFile(Bitmap& bitmap, const std::wstring& path);
 bool LoadBmpToBitmap(Bitmap& bitmap, const std::wstring& path);
 bool LoadJpegToBitmap(Bitmap& bitmap, const std::wstring& path);
+// A JPEG decoded at n/8 of its size, n (1..8) chosen by `pickEighths` from the full size,
+// which `fullSize` receives.
+bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
+                            const codecs::JpegScalePicker& pickEighths, Size& fullSize);
 bool LoadGifToBitmap(Bitmap& bitmap, const std::wstring& path);
 bool LoadIconToBitmap(Bitmap& bitmap, const std::wstring& path);
 

@@ -171,8 +171,9 @@ std::wstring ReadTextFile(const std::wstring& path, TextEncoding& encoding) {
     return DecodeText(*bytes, encoding);
 }
 
-// teAuto keeps the system code page when every character fits it, and UTF-8 with a
-// signature otherwise.
+// teAuto keeps the system code page when every character fits it and the file is read
+// back in it, and UTF-8 with a signature otherwise: a settings or list file whose bytes
+// the next start takes for UTF-8 or for binary data would be lost.
 std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
                                 unsigned ansiCodePage) {
     const unsigned ansi = ansiCodePage == 0 ? SystemCodePage() : ansiCodePage;
@@ -180,7 +181,8 @@ std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
         case teAuto: {
             auto narrow = WideToCodePage(text, ansi, true);
             if (!narrow) return std::nullopt;
-            if (!narrow->usedDefault) return std::move(narrow->bytes);
+            if (!narrow->usedDefault && ReadsBackAsCodePage(narrow->bytes, MakePlatform(ansi)))
+                return std::move(narrow->bytes);
             return EncodeUnicode(text, teUtf8Bom);
         }
         case teUtf8Bom:
