@@ -68,7 +68,7 @@ win::UniqueKernelHandle StartProgram(const std::wstring& program, const std::wst
     startup.hStdError = error;
     std::wstring commandLine = L"\"" + program + L"\" " + arguments;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
                         nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
         return {};
     }

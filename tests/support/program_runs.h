@@ -23,8 +23,9 @@ std::wstring ThisProgram();
 std::wstring BuiltProgram(const std::wstring& relativePath);
 
 // Starts `program` with `arguments` in `folder` (empty: this process's folder) without a
-// console window; an empty handle when it cannot be started. Output goes to the files
-// given, or nowhere.
+// console; an empty handle when it cannot be started. Output goes to the files given, or
+// nowhere. A console would need a console host process, and the host of a program that is
+// terminated outlives it under Wine, keeping this process's output pipe open.
 win::UniqueKernelHandle StartProgram(const std::wstring& program, const std::wstring& arguments,
                                      const std::wstring& folder = L"", HANDLE out = nullptr,
                                      HANDLE error = nullptr);
