@@ -14,6 +14,7 @@
 #include "app/create/clipboard_viewer.h"
 #include "app/create_helpers.h"
 #include "support/clipboard_lock.h"
+#include "support/message_window.h"
 #include "win/imaging/clipboard.h"
 
 namespace tessera::testing {
@@ -23,19 +24,7 @@ namespace {
 // the chain itself.
 class ChainRecorder {
 public:
-    ChainRecorder() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &ChainRecorder::Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TesseraTestChainRecorder";
-        RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10,
-                                  nullptr, nullptr, windowClass.hInstance, this);
-    }
-    ChainRecorder(const ChainRecorder&) = delete;
-    ChainRecorder& operator=(const ChainRecorder&) = delete;
-    ~ChainRecorder() { DestroyWindow(window_); }
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.Handle(); }
 
     struct Received {
         UINT message;
@@ -46,21 +35,12 @@ public:
     std::vector<Received> received;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_NCCREATE) {
-            SetWindowLongPtrW(window, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(
-                                  reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-        }
-        auto* self = reinterpret_cast<ChainRecorder*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (self && (message == WM_DRAWCLIPBOARD || message == WM_CHANGECBCHAIN)) {
-            self->received.push_back({message, wParam, lParam});
+    MessageWindow window_{
+        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message != WM_DRAWCLIPBOARD && message != WM_CHANGECBCHAIN) return std::nullopt;
+            received.push_back({message, wParam, lParam});
             return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
-    HWND window_ = nullptr;
+        }};
 };
 
 void EmptyTheClipboard(HWND owner) {
@@ -165,34 +145,16 @@ TEST_F(MainWindowTest, APictureFromAnotherProgramEnablesPasting) {
 // A window whose viewer object takes the chain's messages, as the page's does.
 class ViewerWindow {
 public:
-    ViewerWindow() {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = &ViewerWindow::Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TesseraTestViewerWindow";
-        RegisterClassW(&windowClass);
-        window_ = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
-        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&viewer));
-    }
-    ViewerWindow(const ViewerWindow&) = delete;
-    ViewerWindow& operator=(const ViewerWindow&) = delete;
-    ~ViewerWindow() { DestroyWindow(window_); }
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return window_.Handle(); }
     std::optional<app::ClipboardViewer> viewer;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* joined = reinterpret_cast<std::optional<app::ClipboardViewer>*>(
-            GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (joined && *joined && message == WM_DRAWCLIPBOARD)
-            (*joined)->OnDrawClipboard(wParam, lParam);
-        if (joined && *joined && message == WM_CHANGECBCHAIN)
-            (*joined)->OnChangeChain(wParam, lParam);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-
-    HWND window_ = nullptr;
+    MessageWindow window_{
+        [this](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (viewer && message == WM_DRAWCLIPBOARD) viewer->OnDrawClipboard(wParam, lParam);
+            if (viewer && message == WM_CHANGECBCHAIN) viewer->OnChangeChain(wParam, lParam);
+            return std::nullopt;
+        }};
 };
 
 // A viewer leaves the chain when it goes: it is no longer the first viewer, whoever else

@@ -2,39 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/message_window.h"
 #include "support/windows_helpers.h"
 
 namespace tessera::win {
 namespace {
 
-std::vector<std::wstring> received;
-
-LRESULT CALLBACK DropTarget(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_DROPFILES) return DefWindowProcW(window, message, wParam, lParam);
-    received = TMyDropFiles(window, reinterpret_cast<HDROP>(wParam)).Names();
-    return 0;
-}
-
 // The names arrive in the shell's order, and the window accepts drops again afterwards.
 TEST(TMyDropFiles, ReadsTheNamesInOrderAndAcceptsDropsAgain) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = &DropTarget;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TessDropTarget";
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, L"TessDropTarget", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(window, nullptr);
-    DragAcceptFiles(window, TRUE);
+    std::vector<std::wstring> received;
+    const testing::MessageWindow window(
+        [&](HWND self, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_DROPFILES) return std::nullopt;
+            received = TMyDropFiles(self, reinterpret_cast<HDROP>(wParam)).Names();
+            return 0;
+        });
+    ASSERT_NE(window.Handle(), nullptr);
+    DragAcceptFiles(window.Handle(), TRUE);
     const std::vector<std::wstring> names = {L"C:\\壁紙\\b.bmp", L"C:\\壁紙", L"D:\\a.bmp"};
-    testing::DropFiles(window, names);
+    testing::DropFiles(window.Handle(), names);
     testing::PumpMessages();
     EXPECT_EQ(received, names);
-    EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
-    DestroyWindow(window);
+    EXPECT_TRUE(GetWindowLongW(window.Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 }  // namespace
