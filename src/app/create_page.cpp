@@ -130,8 +130,12 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
                             {*MainMenu(), *monitorMenu_, *copyDropDown_, *saveDropDown_}),
             "the layout controls cannot be created");
     Body().Dock().Add(layout_->Controls().Panel().Handle(), ui::Align::Right);
-    layout_->Menus().clicks.copy = [this](ui::MenuItem& entry) { MenuItem_CopyMonitorClick(entry); };
-    layout_->Menus().clicks.save = [this](ui::MenuItem& entry) { MenuItem_SaveMonitorClick(entry); };
+    layout_->Menus().clicks.copy = [this](ui::MenuItem& entry) {
+        MenuItem_CopyMonitorClick(entry);
+    };
+    layout_->Menus().clicks.save = [this](ui::MenuItem& entry) {
+        MenuItem_SaveMonitorClick(entry);
+    };
     ConnectWallpaperButtons();
     CreateWallpaperPreview();
 }

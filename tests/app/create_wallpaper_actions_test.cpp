@@ -19,6 +19,7 @@
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/clipboard.h"
+#include "win/system/handles.h"
 
 namespace tessera::testing {
 namespace {
@@ -33,11 +34,11 @@ TEST(CreateSaveNames, TheSourceGetsTheChosenEntrysExtensionUnlessItHasIt) {
         const wchar_t* saved;
     };
     const Case cases[] = {
-        {L"C:\\p\\a", 1, L"C:\\p\\a.bmp"},       {L"C:\\p\\a.BMP", 1, L"C:\\p\\a.BMP"},
-        {L"C:\\p\\a.gif", 2, L"C:\\p\\a.gif"},   {L"C:\\p\\a.JPG", 3, L"C:\\p\\a.JPG"},
+        {L"C:\\p\\a", 1, L"C:\\p\\a.bmp"},           {L"C:\\p\\a.BMP", 1, L"C:\\p\\a.BMP"},
+        {L"C:\\p\\a.gif", 2, L"C:\\p\\a.gif"},       {L"C:\\p\\a.JPG", 3, L"C:\\p\\a.JPG"},
         {L"C:\\p\\a.jpeg", 3, L"C:\\p\\a.jpeg.jpg"}, {L"C:\\p\\a", 4, L"C:\\p\\a.png"},
-        {L"C:\\p\\a", 5, L"C:\\p\\a.tif"},       {L"C:\\p\\a.png", 6, L"C:\\p\\a.png.bmp"},
-        {L"C:\\p\\a.jpg", 7, L"C:\\p\\a.jpg.bmp"}, {L"C:\\p.x\\a", 1, L"C:\\p.x\\a.bmp"},
+        {L"C:\\p\\a", 5, L"C:\\p\\a.tif"},           {L"C:\\p\\a.png", 6, L"C:\\p\\a.png.bmp"},
+        {L"C:\\p\\a.jpg", 7, L"C:\\p\\a.jpg.bmp"},   {L"C:\\p.x\\a", 1, L"C:\\p.x\\a.bmp"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::SourceSaveName(c.name, c.filterIndex), c.saved) << c.name << c.filterIndex;
@@ -136,8 +137,13 @@ TEST_F(CreateWallpaperActionsTest, AFailedSaveIsReportedAndNothingIsRegistered) 
     SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
     const std::wstring folder = folder_.File(L"folder.bmp");
     CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring locked = folder_.File(L"locked.bmp");
+    WriteFileBytes(locked, "old");
+    const win::UniqueFile lock(CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_NE(lock.get(), INVALID_HANDLE_VALUE);
     std::size_t shown = 0;
-    for (const std::wstring& target : {readOnly, folder}) {
+    for (const std::wstring& target : {readOnly, folder, locked}) {
         for (CreateCommand command :
              {CreateCommand::FileSetWallpaper, CreateCommand::FileSaveWallpaperAs}) {
             AnswerSave(dialogs_, target);
@@ -185,8 +191,8 @@ TEST_F(CreateWallpaperActionsTest, SourceAndMonitorImagesAreSavedUnderTheRulesOf
     AnswerSave(dialogs_, folder_.File(L"whole.bmp"));
     ClickEntry(page, *entries[0]);
     EXPECT_EQ(dialogs_.Shown().back().title, L"モニター画像に名前をつけて保存");
-    EXPECT_TRUE(
-        SamePixels(LoadedImage(folder_.File(L"whole.bmp")), page.ActiveImagePage()->MonitorImage()));
+    EXPECT_TRUE(SamePixels(LoadedImage(folder_.File(L"whole.bmp")),
+                           page.ActiveImagePage()->MonitorImage()));
     AnswerSave(dialogs_, folder_.File(L"noextension"));
     ClickEntry(page, *entries[0]);
     EXPECT_EQ(prompter_.Shown().back().text, L"noextension\r保存できませんでした");
@@ -206,14 +212,26 @@ TEST_F(CreateWallpaperActionsTest, FlipsAndRotationsChangeTheSourceAndTheMonitor
         std::function<POINT(int x, int y, int w, int h)> moved;
     };
     const Case cases[] = {
-        {CreateCommand::BmpFlipH, 300, [](int x, int y, int w, int) { return POINT{w - 1 - x, y}; }},
-        {CreateCommand::BmpFlipV, 300, [](int x, int y, int, int h) { return POINT{x, h - 1 - y}; }},
+        {CreateCommand::BmpFlipH, 300,
+         [](int x, int y, int w, int) {
+             return POINT{w - 1 - x, y};
+         }},
+        {CreateCommand::BmpFlipV, 300,
+         [](int x, int y, int, int h) {
+             return POINT{x, h - 1 - y};
+         }},
         {CreateCommand::BmpRotate90, 200,
-         [](int x, int y, int, int h) { return POINT{h - 1 - y, x}; }},
+         [](int x, int y, int, int h) {
+             return POINT{h - 1 - y, x};
+         }},
         {CreateCommand::BmpRotate270, 300,
-         [](int x, int y, int w, int) { return POINT{y, w - 1 - x}; }},
+         [](int x, int y, int w, int) {
+             return POINT{y, w - 1 - x};
+         }},
         {CreateCommand::BmpRotate180, 300,
-         [](int x, int y, int w, int h) { return POINT{w - 1 - x, h - 1 - y}; }},
+         [](int x, int y, int w, int h) {
+             return POINT{w - 1 - x, h - 1 - y};
+         }},
     };
     for (const Case& c : cases) {
         app::TApp_TOOLWallpaperChild& image = *page.ActiveImagePage();

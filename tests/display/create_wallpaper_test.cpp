@@ -49,8 +49,7 @@ protected:
         EXPECT_EQ(page.Tabs().Count(), static_cast<int>(pictures.size()));
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             SelectTab(page, static_cast<int>(i));
-            ChooseInList(page.Layout().Controls().StyleList(),
-                         static_cast<int>(pictures[i].style));
+            ChooseInList(page.Layout().Controls().StyleList(), static_cast<int>(pictures[i].style));
         }
         return page;
     }
@@ -74,10 +73,10 @@ protected:
                                          .Position = ImagePosition::Default,
                                          .Origin = -2,
                                          .OutsideColor = kWhite};
-            win::ComposeWallpaper(monitorImage,
-                                  SamplePicture(pictures[i].width, pictures[i].height,
-                                                static_cast<int>(i) + 1),
-                                  params, screen);
+            win::ComposeWallpaper(
+                monitorImage,
+                SamplePicture(pictures[i].width, pictures[i].height, static_cast<int>(i) + 1),
+                params, screen);
             GdiFlush();
             CopyPixels(expected.Pixels(), parts[i].TopLeft(), monitorImage.Pixels(), parts[i]);
         }
@@ -120,8 +119,8 @@ TEST_F(CreateWallpaperTest, TwoTabsOnTwoMonitorsMakeOneWallpaperFile) {
     EXPECT_TRUE(Listed(*window_->SetPage(), path));
     const win::Bitmap expected = FileImage(ExpectedComposition(pictures), TileAnchor::Desktop);
     EXPECT_TRUE(SamePixels(LoadedImage(path), expected));
-    EXPECT_FALSE(SamePixels(expected, FileImage(ExpectedComposition(pictures),
-                                                TileAnchor::Primary)));
+    EXPECT_FALSE(
+        SamePixels(expected, FileImage(ExpectedComposition(pictures), TileAnchor::Primary)));
 
     // The save entries: 0 the whole monitor image, 2 exactly monitor 2's rectangle.
     const std::vector<ui::MenuItem*> entries =
@@ -153,8 +152,8 @@ TEST_F(CreateWallpaperTest, ThreePicturesInThreeStylesBecomeTheWallpaper) {
     ApplyOnePerMonitor(page, 3);
     const std::wstring path = SetWallpaper(page);
     EXPECT_EQ(SystemWallpaper(), path);
-    EXPECT_TRUE(SamePixels(LoadedImage(path), FileImage(ExpectedComposition(pictures),
-                                                         win::ChooseTileAnchor(L""))));
+    EXPECT_TRUE(SamePixels(LoadedImage(path),
+                           FileImage(ExpectedComposition(pictures), win::ChooseTileAnchor(L""))));
     EXPECT_TRUE(prompter_.Shown().empty());
 }
 

@@ -44,20 +44,23 @@ bool CreateDialogs::Choose(win::TMyOpenFileDialog& dialog) {
     return true;
 }
 
-void CreateDialogs::LoadSettings(TMyIniFile& file) {
-    Dialog_Open.InitialDir = file.ReadString(kSection, L"OpenPath", Dialog_Open.InitialDir);
-    Dialog_Save.InitialDir = file.ReadString(kSection, L"SavePath", Dialog_Save.InitialDir);
-    Dialog_SetWallpaper.InitialDir =
-        file.ReadString(kSection, L"SaveWallpaperPath", Dialog_SetWallpaper.InitialDir);
-    programFolder = file.ReadString(kSection, L"SelProgramPath", programFolder);
-    Dialog_Open.FilterIndex = file.ReadInteger(kSection, L"OpenFilterIndex", Dialog_Open.FilterIndex);
+// The starting folders in the order they are stored.
+std::array<CreateDialogs::FolderKey, 4> CreateDialogs::FolderKeys() {
+    return {{{L"OpenPath", &Dialog_Open.InitialDir},
+             {L"SavePath", &Dialog_Save.InitialDir},
+             {L"SaveWallpaperPath", &Dialog_SetWallpaper.InitialDir},
+             {L"SelProgramPath", &programFolder}}};
 }
 
-void CreateDialogs::SaveSettings(TMyIniFile& file) const {
-    file.WriteString(kSection, L"OpenPath", Dialog_Open.InitialDir);
-    file.WriteString(kSection, L"SavePath", Dialog_Save.InitialDir);
-    file.WriteString(kSection, L"SaveWallpaperPath", Dialog_SetWallpaper.InitialDir);
-    file.WriteString(kSection, L"SelProgramPath", programFolder);
+void CreateDialogs::LoadSettings(TMyIniFile& file) {
+    for (const auto& [key, folder] : FolderKeys())
+        *folder = file.ReadString(kSection, key, *folder);
+    Dialog_Open.FilterIndex =
+        file.ReadInteger(kSection, L"OpenFilterIndex", Dialog_Open.FilterIndex);
+}
+
+void CreateDialogs::SaveSettings(TMyIniFile& file) {
+    for (const auto& [key, folder] : FolderKeys()) file.WriteString(kSection, key, *folder);
     file.WriteInteger(kSection, L"OpenFilterIndex", Dialog_Open.FilterIndex);
 }
 
