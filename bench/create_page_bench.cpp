@@ -220,7 +220,7 @@ void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) 
                                     win::MyScreen(), win::ChooseTileAnchor(L""));
         fileImage.Add(Seconds() - start);
         start = Seconds();
-        win::SaveBitmapAsBmp(image, file);
+        win::SaveBitmapToFile(image, file);
         write.Add(Seconds() - start);
         start = Seconds();
         tessera::app::App_TOOLWallpaperSet()->AddPath(file);

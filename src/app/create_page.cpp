@@ -76,6 +76,7 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(EditPaste, &Self::Action_EditPasteExecute);
     Bind(FileClose, &Self::Action_FileCloseExecute);
     Bind(FileReloadMonitorInfo, &Self::Action_FileReloadMonitorInfoExecute);
+    // One handler saves for and sets as wallpaper, told which command ran.
     for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs})
         ActionFor(sender).onExecute = [this, sender] { Action_FileSetWallpaperExecute(sender); };
     Bind(FileSaveSourceAs, &Self::Action_FileSaveSourceAsExecute);

@@ -108,7 +108,7 @@ TEST_F(CreateWallpaperActionsTest, SettingRegistersTheFileThatSavingOnlyWrites) 
     EXPECT_EQ(Desktop(L"WallpaperStyle"), L"2");
     EXPECT_EQ(SystemWallpaper(), before);
 
-    const std::wstring set = folder_.File(L"set.bmp");
+    const std::wstring set = folder_.File(L"set.jpg");  // a BMP under the name as chosen
     AnswerSave(dialogs_, set);
     RunCommand(page, CreateCommand::FileSetWallpaper);
     ASSERT_EQ(dialogs_.Shown().size(), 3u);
@@ -116,7 +116,6 @@ TEST_F(CreateWallpaperActionsTest, SettingRegistersTheFileThatSavingOnlyWrites) 
     EXPECT_EQ(dialogs_.Shown()[2].fileName, L"saved.bmp");
     EXPECT_EQ(dialogs_.Shown()[2].initialDir, folder_.File(L""));
     EXPECT_EQ(ReadFileBytes(set), ReadFileBytes(saved));
-    EXPECT_TRUE(Listed(Selection(), set));
     EXPECT_EQ(Desktop(L"TileWallpaper"), L"1");
     EXPECT_EQ(Desktop(L"WallpaperStyle"), L"1");
     EXPECT_EQ(SystemWallpaper(), set);

@@ -56,8 +56,9 @@ win::Bitmap MonitorImagePart(const win::Bitmap& monitorImage, int k, const TMySc
     return image;
 }
 
-// A file that could not be written is neither listed nor registered: the user is told
-// instead of finding the old wallpaper still on the desktop.
+// The file is a BMP under the name as chosen, whatever its extension. A file that could
+// not be written is neither listed nor registered: the user is told instead of finding
+// the old wallpaper still on the desktop.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
                        const WallpaperFileTarget& target) {
     if (!CreateDialogs::Choose(dialog)) return;
@@ -66,7 +67,7 @@ void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpa
     win::Bitmap fileImage;
     win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, target.screen,
                                 target.anchor);
-    if (!win::SaveBitmapAsBmp(fileImage, name)) return ReportSaveFailure(name);
+    if (!win::SaveBitmapToFile(fileImage, name)) return ReportSaveFailure(name);
     if (TApp_TOOLWallpaperSet* selection = App_TOOLWallpaperSet()) selection->AddPath(name);
     if (!target.registerFile) return;
     if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))
