@@ -2,6 +2,9 @@
 // one tab on a fixed desktop of two 4K monitors side by side (7680 x 2160). Prints the
 // time of a style change (the monitor image composed again and its preview painted) for
 // every style, of zoom steps on each of the three previews, and the memory one tab takes.
+// Then, on three monitors making a 9600 x 2160 desktop, the time of opening the photo into
+// a new tab and of "壁紙に設定" (file image, BMP write, registration); the desktop settings
+// it changes are put back at the end.
 // Usage: create_page_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
 
@@ -13,21 +16,31 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/program.h"
 #include "core/codecs/jpeg_codec.h"
 #include "win/desktop/monitors.h"
+#include "win/desktop/registry.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/desktop/tile_anchor.h"
+#include "win/desktop/wallpaper_compose.h"
+#include "win/dialogs/dialog_seam.h"
 #include "win/files/atomic_file.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/bitmap_operations.h"
+#include "win/imaging/image_files.h"
 #include "win/text/text_file.h"
 
 namespace {
 
+using tessera::app::CreateCommand;
 using tessera::app::PageCommand;
 using tessera::app::TApp_TOOLWallpaperCreate;
+namespace win = tessera::win;
 
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
@@ -132,6 +145,111 @@ void TimeZoomSteps(TApp_TOOLWallpaperCreate& page, tessera::ui::PreviewGrid& gri
     timing.Print(what.c_str());
 }
 
+// Confirms every save dialog with one name, so that the commands run without a person.
+class FixedSaveAnswer : public win::DialogRunner {
+public:
+    explicit FixedSaveAnswer(std::wstring name) : name_(std::move(name)) {}
+    bool RunOpen(OPENFILENAMEW&) override { return false; }
+    bool RunSave(OPENFILENAMEW& record) override {
+        if (name_.size() + 1 > record.nMaxFile) return false;
+        std::copy(name_.begin(), name_.end(), record.lpstrFile);
+        record.lpstrFile[name_.size()] = L'\0';
+        return true;
+    }
+    std::optional<std::wstring> RunFolder(BROWSEINFOW&) override { return std::nullopt; }
+    bool RunColor(CHOOSECOLORW&) override { return false; }
+
+private:
+    std::wstring name_;
+};
+
+// The desktop values a registration writes, put back as they were.
+class DesktopSettingsKeeper {
+public:
+    DesktopSettingsKeeper() : wallpaper_(win::GetWallpaperFileName()) {
+        for (const wchar_t* name : kNames)
+            values_.push_back(win::ReadRegString(HKEY_CURRENT_USER, win::kDesktopKey, name));
+    }
+    ~DesktopSettingsKeeper() {
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (values_[i])
+                win::WriteRegString(HKEY_CURRENT_USER, win::kDesktopKey, kNames[i], *values_[i]);
+        }
+        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, wallpaper_.data(), SPIF_UPDATEINIFILE);
+    }
+
+private:
+    static constexpr const wchar_t* kNames[] = {L"TileWallpaper", L"WallpaperStyle",
+                                                L"WallpaperOriginX", L"WallpaperOriginY"};
+    std::wstring wallpaper_;
+    std::vector<std::optional<std::wstring>> values_;
+};
+
+// The photo into a new tab until its monitor image is painted; each run's tab goes again.
+void TimeOpeningIntoANewTab(TApp_TOOLWallpaperCreate& page, const std::wstring& photo,
+                            HWND window) {
+    Timing timing;
+    for (int run = 0; run < kRuns; ++run) {
+        const double start = Seconds();
+        if (!page.OpenImagePage(page.NewImageTab(), photo)) std::exit(1);
+        page.UpdateTabActions();
+        PaintNow(window);
+        timing.Add(Seconds() - start);
+        if (run + 1 == kRuns) break;
+        page.Tabs().Remove(page.Tabs().ActiveIndex());
+        page.UpdateTabActions();
+    }
+    timing.Print("opening the photo into a new tab");
+}
+
+// The whole command as the user runs it, then its three steps alone.
+void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) {
+    FixedSaveAnswer answer(file);
+    const win::ScopedDialogRunner runner(answer);
+    const DesktopSettingsKeeper keeper;
+    const win::Bitmap& wallpaper = page.Wallpaper().Bitmap();
+    Timing command, fileImage, write, listing, registration;
+    for (int run = 0; run < kRuns; ++run) {
+        double start = Seconds();
+        page.ActionFor(CreateCommand::FileSetWallpaper).Execute();
+        command.Add(Seconds() - start);
+
+        start = Seconds();
+        win::Bitmap image;
+        win::MakeWallpaperFileImage(image, wallpaper, tessera::kDesktopBackgroundRef,
+                                    win::MyScreen(), win::ChooseTileAnchor(L""));
+        fileImage.Add(Seconds() - start);
+        start = Seconds();
+        win::SaveBitmapToFile(image, file);
+        write.Add(Seconds() - start);
+        start = Seconds();
+        tessera::app::App_TOOLWallpaperSet()->AddPath(file);
+        listing.Add(Seconds() - start);
+        start = Seconds();
+        win::ApplyWallpaper(file, tessera::DisplayStyle::Tile, tessera::kDesktopBackgroundRef, 0,
+                            0);
+        registration.Add(Seconds() - start);
+    }
+    command.Print("set as wallpaper, in all");
+    fileImage.Print("  the file image");
+    write.Print("  the BMP write");
+    listing.Print("  adding it to the selection page");
+    registration.Print("  the registration");
+}
+
+void TimeThreeMonitors(TApp_TOOLWallpaperCreate& page, const std::wstring& photo, HWND window,
+                       const std::wstring& temp) {
+    win::MyScreen() =
+        tessera::TMyScreen({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}, {-1920, 0, 0, 1080}});
+    page.Action_FileReloadMonitorInfoExecute();
+    std::printf("three monitors, desktop 9600 x 2160 (two 3840 x 2160, one 1920 x 1080):\n");
+    TimeOpeningIntoANewTab(page, photo, window);
+    page.ApplyMonitorImage(-1);
+    const std::wstring file = temp + L"tessera_bench_wallpaper.bmp";
+    TimeSetWallpaper(page, file);
+    DeleteFileW(file.c_str());
+}
+
 }  // namespace
 
 int main() {
@@ -152,6 +270,7 @@ int main() {
     tessera::app::TApp_TOOLWallpaper window;
     window.postQuitOnDestroy = false;
     window.SetSettingsFileName(std::wstring(temp) + L"tessera_bench.ini");
+    window.SetListFileName(std::wstring(temp) + L"tessera_bench.list");
     if (!window.Create()) return 1;
     MoveWindow(window.Handle(), 0, 0, 1280, 960, TRUE);
     window.Show();
@@ -187,8 +306,10 @@ int main() {
     TimeZoomSteps(page, page.ActiveImagePage()->SourceGrid(), "source");
     TimeZoomSteps(page, page.ActiveImagePage()->MonitorGrid(), "monitor");
     TimeZoomSteps(page, page.WallpaperPane().Grid(), "wallpaper");
+    TimeThreeMonitors(page, photo, window.Handle(), std::wstring(temp));
     DestroyWindow(window.Handle());
     DeleteFileW((std::wstring(temp) + L"tessera_bench.ini").c_str());
+    DeleteFileW((std::wstring(temp) + L"tessera_bench.list").c_str());
     CoUninitialize();
     return 0;
 }

@@ -5,16 +5,13 @@
 #include <stdexcept>
 
 #include "app/create/create_tables.h"
-#include "core/file_names.h"
 #include "ui/wait_cursor.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
-#include "win/dialogs/file_dialog_filter.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/image_files.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
-#include "win/system/special_folders.h"
 
 namespace tessera::app {
 namespace {
@@ -25,9 +22,6 @@ using enum CreateCommand;
 constexpr int kTabAreaHeight = 172;  // the design height of PageControl1
 constexpr int kSplitterHeight = 7;
 constexpr int kBlankImageSize = 300;
-constexpr wchar_t kOpenFilter[] =
-    L"BMP (*.bmp)|*.bmp|GIF (*.gif)|*.gif|JPEG (*.jpeg;*.jpg)|*.jpeg;*.jpg|PNG (*.png)|*.png|"
-    L"TIFF (*.tif;*.tiff)|*.tif;*.tiff";
 
 // The commands that need an image page, enabled together with saving the source.
 constexpr CreateCommand kImagePageCommands[] = {
@@ -63,7 +57,6 @@ void TApp_TOOLWallpaperCreate::FormCreate() {
     CreateMenus();
     CreateFrame();
     SetZoomActionsEnabled(false);
-    SetUpDialogs();
     JoinClipboardChain();
     layout_->Initialize(win::GetWallpaperStyle());
     LoadWallpaperImage();
@@ -83,6 +76,17 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(EditPaste, &Self::Action_EditPasteExecute);
     Bind(FileClose, &Self::Action_FileCloseExecute);
     Bind(FileReloadMonitorInfo, &Self::Action_FileReloadMonitorInfoExecute);
+    // One handler saves for and sets as wallpaper, told which command ran.
+    for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs})
+        ActionFor(sender).onExecute = [this, sender] { Action_FileSetWallpaperExecute(sender); };
+    Bind(FileSaveSourceAs, &Self::Action_FileSaveSourceAsExecute);
+    Bind(EditCopyWallpaper, &Self::Action_EditCopyWallpaperExecute);
+    Bind(EditCopySource, &Self::Action_EditCopySourceExecute);
+    Bind(BmpFlipH, &Self::Action_BmpFlipHExecute);
+    Bind(BmpFlipV, &Self::Action_BmpFlipVExecute);
+    Bind(BmpRotate90, &Self::Action_BmpRotate90Execute);
+    Bind(BmpRotate270, &Self::Action_BmpRotate270Execute);
+    Bind(BmpRotate180, &Self::Action_BmpRotate180Execute);
 }
 
 // The main menu is painted by the page; the pop-up menus and the tool bar's drop-downs
@@ -127,6 +131,12 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
                             {*MainMenu(), *monitorMenu_, *copyDropDown_, *saveDropDown_}),
             "the layout controls cannot be created");
     Body().Dock().Add(layout_->Controls().Panel().Handle(), ui::Align::Right);
+    layout_->Menus().clicks.copy = [this](ui::MenuItem& entry) {
+        MenuItem_CopyMonitorClick(entry);
+    };
+    layout_->Menus().clicks.save = [this](ui::MenuItem& entry) {
+        MenuItem_SaveMonitorClick(entry);
+    };
     ConnectWallpaperButtons();
     CreateWallpaperPreview();
 }
@@ -156,13 +166,6 @@ void TApp_TOOLWallpaperCreate::ConnectWallpaperButtons() {
     };
     buttonObserver_ = Actions()->AddObserver(follow);
     follow();
-}
-
-void TApp_TOOLWallpaperCreate::SetUpDialogs() {
-    openDialog_.Title = L"壁紙読み込み";
-    openDialog_.Filter = win::AppendAllImagesFilter(kOpenFilter, L"すべての画像");
-    openDialog_.Options |= win::ofAllowMultiSelect;
-    openDialog_.InitialDir = win::PictureFolder();
 }
 
 // The system reports the clipboard to a new viewer before it has a handler: the page
@@ -247,10 +250,9 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
 
 // Every chosen file gets a tab of its own; the last one that loads stays active.
 void TApp_TOOLWallpaperCreate::Action_FileOpenBmpExecute() {
-    if (openDialog_.Execute()) {
-        openDialog_.InitialDir = FolderWithSeparator(openDialog_.FileName());
+    if (CreateDialogs::Choose(dialogs_.Dialog_Open)) {
         ResetLayoutControls();
-        const TMyWStrings& files = openDialog_.Files();
+        const TMyWStrings& files = dialogs_.Dialog_Open.Files();
         for (int i = 0; i < files.Count(); ++i) OpenImagePage(NewImageTab(), files.Get(i));
     }
     UpdateTabActions();
@@ -294,12 +296,6 @@ void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
 bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
     if (!initialised_ || win::KeysDown({VK_SHIFT})) return true;
     return win::AskYesNo(tabs_.Caption(tab) + L" を閉じます\rよろしいですか") == IDYES;
-}
-
-// The monitors as they are now; the wallpaper image follows them once the page builds it.
-void TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute() {
-    win::MyScreen().Refresh();
-    ActionFor(FileSetWallpaper).SetEnabled(true);
 }
 
 void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/create/clipboard_viewer.h"
+#include "app/create/create_dialogs.h"
 #include "app/create/image_page.h"
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
@@ -17,7 +18,6 @@
 #include "app/page.h"
 #include "ui/preview_pane.h"
 #include "ui/splitter.h"
-#include "win/dialogs/file_dialog.h"
 #include "win/imaging/bitmap.h"
 
 namespace tessera::app {
@@ -83,9 +83,15 @@ public:
     LayoutGroup& Layout() { return *layout_; }
     WallpaperImage& Wallpaper() { return wallpaper_; }
     ui::PreviewPane& WallpaperPane() { return wallpaperPane_; }
+    CreateDialogs& Dialogs() { return dialogs_; }
     const ClipboardViewer* Clipboard() const { return clipboard_.get(); }
     // Set once the start-up is complete; closing a tab asks from then on.
     bool Initialised() const { return initialised_; }
+
+    void LoadSettings(TMyIniFile& file) override;
+    void SaveSettings(TMyIniFile& file) override;
+    // Re-reads the monitors and starts the wallpaper image afresh for them.
+    void Action_FileReloadMonitorInfoExecute();
 
 protected:
     void FormCreate() override;
@@ -100,7 +106,6 @@ private:
     void CreateFrame();
     void CreateWallpaperPreview();
     void ConnectWallpaperButtons();
-    void SetUpDialogs();
     void JoinClipboardChain();
     void LoadWallpaperImage();
 
@@ -108,7 +113,19 @@ private:
     void Action_FileNewBackgroundExecute();
     void Action_EditPasteExecute();
     void Action_FileCloseExecute();
-    void Action_FileReloadMonitorInfoExecute();
+    // Shared by saving for and setting as wallpaper; the sender decides.
+    void Action_FileSetWallpaperExecute(CreateCommand sender);
+    void Action_FileSaveSourceAsExecute();
+    void MenuItem_SaveMonitorClick(const ui::MenuItem& entry);
+    void Action_EditCopyWallpaperExecute();
+    void Action_EditCopySourceExecute();
+    void MenuItem_CopyMonitorClick(const ui::MenuItem& entry);
+    void Action_BmpFlipHExecute();
+    void Action_BmpFlipVExecute();
+    void Action_BmpRotate90Execute();
+    void Action_BmpRotate270Execute();
+    void Action_BmpRotate180Execute();
+    void TransformSource(bool (*transform)(win::Bitmap&));
     bool ConfirmClose(int tab) const;
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
@@ -133,7 +150,8 @@ private:
     ui::PreviewPane wallpaperPane_;
     WallpaperImage wallpaper_;
     std::unique_ptr<LayoutGroup> layout_;
-    win::TMyOpenFileDialog openDialog_;  // Dialog_Open
+    CreateDialogs dialogs_;
+    std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system
     std::unique_ptr<ClipboardViewer> clipboard_;
     int buttonObserver_ = 0;
     bool initialised_ = false;

@@ -145,4 +145,18 @@ COLORREF PixelAt(const win::Bitmap& bitmap, int x, int y) {
     return RGB(p[2], p[1], p[0]);
 }
 
+win::Bitmap LoadedImage(const std::wstring& path) {
+    win::Bitmap image;
+    win::LoadImageFile(image, path);
+    return image;
+}
+
+void AnswerSave(ScriptedDialogs& dialogs, const std::wstring& name, DWORD filterIndex) {
+    dialogs.Answer({.confirm = true, .fileBuffer = name, .filterIndex = filterIndex});
+}
+
+bool Listed(app::TApp_TOOLWallpaperSet& page, const std::wstring& path) {
+    return page.ImageEntries().IndexOf(path) >= 0;
+}
+
 }  // namespace tessera::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/create_page.h"
+#include "app/set_page.h"
 #include "support/scripted_dialogs.h"
 #include "ui/control.h"
 #include "ui/controls/combo_box.h"
@@ -56,5 +57,11 @@ void SetTabAreaHeight(app::TApp_TOOLWallpaperCreate& page, int height);
 // them when it is empty).
 bool SamePixels(const win::Bitmap& a, const win::Bitmap& b, const Rect& area = {});
 COLORREF PixelAt(const win::Bitmap& bitmap, int x, int y);
+// The image file as the program reads it; an empty bitmap when it cannot be read.
+win::Bitmap LoadedImage(const std::wstring& path);
+// Answers the next save dialog with this name and filter entry (0: the dialog's own).
+void AnswerSave(ScriptedDialogs& dialogs, const std::wstring& name, DWORD filterIndex = 0);
+// Whether the selection page lists the file.
+bool Listed(app::TApp_TOOLWallpaperSet& page, const std::wstring& path);
 
 }  // namespace tessera::testing

@@ -41,6 +41,11 @@ void WallpaperImage::LoadSystemWallpaper(const TMyScreen& screen) {
                        false);
 }
 
+void WallpaperImage::Reset(const TMyScreen& screen, Color color) {
+    win::SetBitmapSize(image_, screen.DesktopWidth(), screen.DesktopHeight());
+    win::FillBitmap(image_, color, false);
+}
+
 void WallpaperImage::ApplyMonitorImage(const win::Bitmap& monitorImage, int index,
                                        const TMyScreen& screen) {
     if (index < 0) {

@@ -2,6 +2,7 @@
 // The wallpaper image of the creation page (the bitmap of Image_Wallpaper): one
 // desktop-sized image in wallpaper-image coordinates, assembled monitor by monitor from
 // the monitor images of any tabs. It starts as the current system wallpaper.
+#include "core/color.h"
 #include "core/screen.h"
 #include "win/imaging/bitmap.h"
 
@@ -15,6 +16,8 @@ public:
     // The current system wallpaper as the system shows it; without a wallpaper file a
     // white image of the virtual screen's size.
     void LoadSystemWallpaper(const TMyScreen& screen);
+    // A desktop-sized image all in one colour, which stays its brush colour.
+    void Reset(const TMyScreen& screen, Color color);
     // Copies the monitor's part of a monitor image into the same place; every monitor for
     // a negative index. Parts the monitor image lacks take the image's brush colour.
     void ApplyMonitorImage(const win::Bitmap& monitorImage, int index, const TMyScreen& screen);

@@ -190,10 +190,14 @@ bool SaveImageFile(const Bitmap& bitmap, const std::wstring& path) {
 }
 
 bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path) {
+    return SaveBitmapToFile(bitmap, codecs::BmpFileName(path));
+}
+
+bool SaveBitmapToFile(const Bitmap& bitmap, const std::wstring& path) {
     if (HasNoPixels(bitmap)) return true;
     // Streamed: a desktop-sized wallpaper needs no second copy of its pixels.
     return WriteFrom24BitPixels(bitmap, [&](const Bgr24View& pixels) {
-        AtomicFileWriter writer(codecs::BmpFileName(path));
+        AtomicFileWriter writer(path);
         return writer.Open() &&
                codecs::WriteBmp24(pixels,
                                   [&writer](const std::uint8_t* data, std::size_t size) {

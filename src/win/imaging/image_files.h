@@ -27,6 +27,8 @@ bool LoadIconToBitmap(Bitmap& bitmap, const std::wstring& path);
 // leaves the previous file as it was. An empty bitmap is not written, with success.
 bool SaveImageFile(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path);
+// A 24-bit BMP under the path as it stands, whatever its extension.
+bool SaveBitmapToFile(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsJpeg(const Bitmap& bitmap, const std::wstring& path, int quality);
 bool SaveBitmapAsGif(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsTransparentGif(const Bitmap& bitmap, const std::wstring& path, Color color);

@@ -1,0 +1,44 @@
+// The creation page's settings: the height of its tab area, the launcher's options, the
+// dialogs' folders and the open dialog's filter entry, and the display options, in the
+// order a first save writes their sections.
+#include "app/create_page.h"
+
+namespace tessera::app {
+namespace {
+
+constexpr wchar_t kBoundsSection[] = L"WALLPAPERCREATE_Bounds";
+constexpr wchar_t kProgramSection[] = L"WALLPAPERCREATE_Program";
+constexpr wchar_t kOptionSection[] = L"WALLPAPERCREATE_Option";
+
+}  // namespace
+
+// A missing key leaves the setting as the start-up made it. A height that would hide the
+// tab area is not applied.
+void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
+    ui::Panel& area = tabs_.Area();
+    const Size size = area.ClientSize();
+    const int height = file.ReadInteger(kBoundsSection, L"InnerHeight", size.height);
+    if (height > 0 && height != size.height) {
+        SetWindowPos(area.Handle(), nullptr, 0, 0, size.width, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Arrange();
+    }
+    ui::Action& foreground = ActionFor(CreateCommand::ProgramForeground);
+    foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
+    // the program list: loaded by the launcher
+    dialogs_.LoadSettings(file);
+    tileAnchor_ = file.ReadString(kOptionSection, L"TileAnchor", tileAnchor_);
+    WallpaperPage::LoadSettings(file);
+}
+
+// The tile anchor is only read: a hand-written value stays in the file as it is.
+void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
+    file.WriteInteger(kBoundsSection, L"InnerHeight", tabs_.Area().ClientSize().height);
+    file.WriteBool(kProgramSection, L"Foreground",
+                   ActionFor(CreateCommand::ProgramForeground).Checked());
+    // the program list: saved by the launcher
+    dialogs_.SaveSettings(file);
+    WallpaperPage::SaveSettings(file);
+}
+
+}  // namespace tessera::app

@@ -1,0 +1,95 @@
+#include "app/create/wallpaper_actions.h"
+
+#include "app/create/create_dialogs.h"
+#include "app/program.h"
+#include "app/set_page.h"
+#include "core/codecs/image_format.h"
+#include "core/compose.h"
+#include "core/file_names.h"
+#include "ui/wait_cursor.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/desktop/wallpaper_compose.h"
+#include "win/imaging/image_files.h"
+#include "win/system/prompts.h"
+
+namespace tessera::app {
+namespace {
+
+// The extension each entry of the image filter writes; the combined and all-files
+// entries write BMP.
+const wchar_t* ExtensionOfFilterEntry(int filterIndex) {
+    switch (filterIndex) {
+        case 2: return L".gif";
+        case 3: return L".jpg";
+        case 4: return L".png";
+        case 5: return L".tif";
+        default: return L".bmp";
+    }
+}
+
+void ReportSaveFailure(const std::wstring& name) {
+    win::ShowInfo(name + L"\r保存できませんでした");
+}
+
+}  // namespace
+
+// A caption that starts with "(" or has none is the title as it stands.
+std::wstring DialogTitleOf(const std::wstring& caption) {
+    const std::size_t bracket = caption.find(L'(');
+    if (bracket == std::wstring::npos || bracket == 0) return caption;
+    return caption.substr(0, bracket);
+}
+
+// The entry's extension is appended unless the name ends with it in any case: a name in
+// .jpeg saved with the JPEG entry becomes .jpeg.jpg.
+std::wstring SourceSaveName(const std::wstring& name, int filterIndex) {
+    const std::wstring extension = ExtensionOfFilterEntry(filterIndex);
+    return codecs::LowerExtension(name) == extension ? name : name + extension;
+}
+
+win::Bitmap MonitorImagePart(const win::Bitmap& monitorImage, int k, const TMyScreen& screen) {
+    if (k < 0) return monitorImage.Clone();
+    const Rect part = ScreenToWallpaperImage(screen.Monitors(k).BoundsRect(), screen);
+    win::Bitmap image(part.Width(), part.Height());
+    GdiFlush();
+    CopyPixels(image.Pixels(), {0, 0}, monitorImage.Pixels(), part);
+    return image;
+}
+
+// The file is a BMP under the name as chosen, whatever its extension. A file that could
+// not be written is neither listed nor registered: the user is told instead of finding
+// the old wallpaper still on the desktop.
+void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
+                       const WallpaperFileTarget& target) {
+    if (!CreateDialogs::Choose(dialog)) return;
+    const ui::ScopedWaitCursor wait;
+    const std::wstring name = dialog.FileName();
+    win::Bitmap fileImage;
+    win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, target.screen,
+                                target.anchor);
+    if (!win::SaveBitmapToFile(fileImage, name)) return ReportSaveFailure(name);
+    if (TApp_TOOLWallpaperSet* selection = App_TOOLWallpaperSet()) selection->AddPath(name);
+    if (!target.registerFile) return;
+    if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))
+        win::ShowInfo(name + L"\r壁紙に設定できませんでした");
+}
+
+void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page) {
+    dialog.SetFileName(page.SourceFileName());
+    dialog.Title = L"元画像に名前をつけて保存";
+    if (!CreateDialogs::Choose(dialog)) return;
+    const std::wstring name = SourceSaveName(dialog.FileName(), dialog.FilterIndex);
+    if (!win::SaveImageFile(page.SourceImage(), name)) ReportSaveFailure(name);
+}
+
+// The name is used as chosen: without an extension the writer knows, saving fails.
+void SaveMonitorImage(win::TMySaveFileDialog& dialog, const win::Bitmap& monitorImage, int k,
+                      const TMyScreen& screen) {
+    dialog.Title = L"モニター画像に名前をつけて保存";
+    if (!CreateDialogs::Choose(dialog)) return;
+    const std::wstring name = dialog.FileName();
+    if (!win::SaveImageFile(MonitorImagePart(monitorImage, k, screen), name))
+        ReportSaveFailure(ExtractFileName(name));
+}
+
+}  // namespace tessera::app

@@ -1,0 +1,34 @@
+#pragma once
+// Saving and registering the creation page's images: the wallpaper file the system tiles,
+// the source image of a tab and its monitor image, whole or one monitor's part.
+#include <string>
+
+#include "app/create/image_page.h"
+#include "core/screen.h"
+#include "core/tile_anchor.h"
+#include "win/dialogs/file_dialog.h"
+#include "win/imaging/bitmap.h"
+
+namespace tessera::app {
+
+// The title a command gives its dialog: the caption up to its first "(".
+std::wstring DialogTitleOf(const std::wstring& caption);
+// The name a source image is saved under with the chosen filter entry.
+std::wstring SourceSaveName(const std::wstring& name, int filterIndex);
+// Monitor k's part of a monitor image; a copy of the whole image for k < 0.
+win::Bitmap MonitorImagePart(const win::Bitmap& monitorImage, int k, const TMyScreen& screen);
+
+struct WallpaperFileTarget {
+    const TMyScreen& screen;
+    TileAnchor anchor;
+    bool registerFile;  // also make it the system wallpaper
+};
+// Asks for a name and saves the wallpaper image there as the file the system tiles.
+void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
+                       const WallpaperFileTarget& target);
+void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page);
+// Saves monitor k's part of the monitor image, or all of it for k < 0.
+void SaveMonitorImage(win::TMySaveFileDialog& dialog, const win::Bitmap& monitorImage, int k,
+                      const TMyScreen& screen);
+
+}  // namespace tessera::app

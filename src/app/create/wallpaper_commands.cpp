@@ -1,0 +1,99 @@
+// The creation page's commands on its images: saving for and setting as wallpaper, saving
+// and copying the source, monitor and wallpaper images, the flips and rotations of the
+// source, and the reload after a change of the monitors.
+#include "app/create/wallpaper_actions.h"
+#include "app/create_page.h"
+#include "win/desktop/monitors.h"
+#include "win/desktop/tile_anchor.h"
+#include "win/imaging/bitmap_operations.h"
+#include "win/imaging/clipboard.h"
+
+namespace tessera::app {
+
+using enum CreateCommand;
+
+void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand sender) {
+    win::TMySaveFileDialog& dialog = dialogs_.Dialog_SetWallpaper;
+    dialog.Title = DialogTitleOf(ActionFor(sender).Caption());
+    SaveWallpaperFile(dialog, wallpaper_.Bitmap(),
+                      {.screen = win::MyScreen(),
+                       .anchor = win::ChooseTileAnchor(tileAnchor_),
+                       .registerFile = sender == FileSetWallpaper});
+}
+
+void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
+    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+        SaveSourceImage(dialogs_.Dialog_Save, *page);
+}
+
+// The entry's tag is the monitor's number; 0 stands for the whole monitor image.
+void TApp_TOOLWallpaperCreate::MenuItem_SaveMonitorClick(const ui::MenuItem& entry) {
+    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
+        SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(),
+                         static_cast<int>(entry.tag) - 1, win::MyScreen());
+    }
+}
+
+void TApp_TOOLWallpaperCreate::Action_EditCopyWallpaperExecute() {
+    win::CopyBitmapToClipboard(wallpaper_.Bitmap());
+}
+
+void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
+    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+        win::CopyBitmapToClipboard(page->SourceImage());
+}
+
+void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& entry) {
+    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
+        win::CopyBitmapToClipboard(MonitorImagePart(
+            page->MonitorImage(), static_cast<int>(entry.tag) - 1, win::MyScreen()));
+    }
+}
+
+void TApp_TOOLWallpaperCreate::Action_BmpFlipHExecute() {
+    TransformSource(win::FlipHorizontal);
+}
+
+void TApp_TOOLWallpaperCreate::Action_BmpFlipVExecute() {
+    TransformSource(win::FlipVertical);
+}
+
+void TApp_TOOLWallpaperCreate::Action_BmpRotate90Execute() {
+    TransformSource(win::Rotate90);
+}
+
+void TApp_TOOLWallpaperCreate::Action_BmpRotate270Execute() {
+    TransformSource(win::Rotate270);
+}
+
+void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
+    TransformSource(win::Rotate180);
+}
+
+// The monitor image follows the changed source; the wallpaper image waits until the user
+// applies again. A transform that fails leaves the source as it was.
+void TApp_TOOLWallpaperCreate::TransformSource(bool (*transform)(win::Bitmap&)) {
+    TApp_TOOLWallpaperChild* page = ActiveImagePage();
+    if (!page) return;
+    transform(page->SourceImage());
+    page->SourceImageChanged();
+    layout_->ComboBox_SelStyleSelect();
+}
+
+// Everything applied before is lost: the wallpaper image starts again in the chosen
+// colour at the size of the new desktop. Monitor images of inactive tabs keep the old
+// layout until their next recomputation.
+void TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute() {
+    win::MyScreen().Refresh();
+    ActionFor(FileSetWallpaper).SetEnabled(true);
+    layout_->RebuildMonitorLists();
+    wallpaper_.Reset(win::MyScreen(), layout_->Controls().ColorList().SelectedColor());
+    ui::PreviewGrid& grid = wallpaperPane_.Grid();
+    grid.Refresh();
+    grid.SetFitMode(true);
+    grid.SettlePosition();
+    RewriteWallpaperCaption();
+    PageControl1Change();
+}
+
+}  // namespace tessera::app

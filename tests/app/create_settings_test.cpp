@@ -1,0 +1,93 @@
+// The creation page's settings: what a first save writes, and the choices of one run
+// coming back in the next, unless Shift and Ctrl are held.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/create_helpers.h"
+
+namespace tessera::testing {
+namespace {
+
+using app::CreateCommand;
+using app::PageCommand;
+using app::TApp_TOOLWallpaperCreate;
+
+class CreateSettingsTest : public MainWindowTest {
+protected:
+    TApp_TOOLWallpaperCreate& StartPage() { return *Start().CreatePage(); }
+    static void Choose(TApp_TOOLWallpaperCreate& page, ui::CommandId command) {
+        SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(page.ActionFor(command).Id(), 0), 0);
+    }
+    static int TabAreaHeight(TApp_TOOLWallpaperCreate& page) {
+        return page.Tabs().Area().ClientSize().height;
+    }
+};
+
+TEST_F(CreateSettingsTest, AFirstSaveWritesTheSectionsInTheirOrder) {
+    Start();
+    Close();
+    const std::string text = ReadFileBytes(settings_);
+    const std::string expected[] = {
+        "[WALLPAPERCREATE_Bounds]\r\nInnerHeight=172\r\n\r\n",
+        "[WALLPAPERCREATE_Program]\r\nForeground=1\r\n\r\n",
+        "[WALLPAPERCREATE_Dialog]\r\nOpenPath=",
+        "\r\nSavePath=",
+        "\r\nSaveWallpaperPath=",
+        "\r\nSelProgramPath=",
+        "\r\nOpenFilterIndex=1\r\n\r\n",
+        "[WALLPAPERCREATE_Option]\r\nToolBar=1\r\nStatusBar=1\r\nPopupHint=1\r\n",
+    };
+    std::size_t at = 0;
+    for (const std::string& part : expected) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\nin\n" << text;
+        at = found + part.size();
+    }
+}
+
+TEST_F(CreateSettingsTest, ChoicesComeBackInTheNextRunUnlessShiftAndCtrlAreHeld) {
+    WriteFileBytes(settings_, "[WALLPAPERCREATE_Option]\r\nTileAnchor=desktop\r\n");
+    TApp_TOOLWallpaperCreate* page = &StartPage();
+    SetTabAreaHeight(*page, 240);
+    const std::wstring pictures = folder_.File(L"pictures");
+    CreateDirectoryW(pictures.c_str(), nullptr);
+    WriteSamplePicture(pictures + L"\\a.gif", 40, 30);
+    dialogs_.Answer({.confirm = true, .fileBuffer = pictures + L"\\a.gif", .filterIndex = 2});
+    RunCommand(*page, CreateCommand::FileOpenBmp);
+    AnswerSave(dialogs_, folder_.File(L"source.bmp"));
+    RunCommand(*page, CreateCommand::FileSaveSourceAs);
+    Choose(*page, PageCommand::ShowToolBar);
+    Choose(*page, CreateCommand::ProgramForeground);
+    Close();
+    EXPECT_NE(ReadFileBytes(settings_).find("TileAnchor=desktop\r\n"), std::string::npos);
+
+    page = &StartPage();
+    EXPECT_EQ(TabAreaHeight(*page), 240);
+    EXPECT_FALSE(page->ActionFor(PageCommand::ShowToolBar).Checked());
+    EXPECT_FALSE(IsWindowVisible(page->Tools()->Handle()));
+    EXPECT_FALSE(page->ActionFor(CreateCommand::ProgramForeground).Checked());
+    EXPECT_EQ(page->Dialogs().Dialog_Save.InitialDir, folder_.File(L""));
+    RunCommand(*page, CreateCommand::FileOpenBmp);  // cancelled
+    ASSERT_FALSE(dialogs_.Shown().empty());
+    EXPECT_EQ(dialogs_.Shown().back().filterIndex, 2u);
+    EXPECT_EQ(dialogs_.Shown().back().initialDir, pictures + L"\\");
+    Close();
+
+    const std::string stored = ReadFileBytes(settings_);
+    keys_.Press(VK_SHIFT);
+    keys_.Press(VK_CONTROL);
+    page = &StartPage();
+    EXPECT_EQ(TabAreaHeight(*page), 172);
+    EXPECT_TRUE(page->ActionFor(PageCommand::ShowToolBar).Checked());
+    EXPECT_EQ(page->Dialogs().Dialog_Open.FilterIndex, 1);
+    SetTabAreaHeight(*page, 300);
+    Close();
+    EXPECT_EQ(ReadFileBytes(settings_), stored);
+}
+
+}  // namespace
+}  // namespace tessera::testing
