@@ -131,6 +131,11 @@ TEST_F(CreateProgramListTest, AddingRefusesADuplicateInAnyCaseAndKeepsTheOrder) 
     EXPECT_TRUE(page.ActionFor(CreateCommand::Program).Enabled());
     EXPECT_TRUE(ToolButtonEnabled(page, CreateCommand::Program));
     EXPECT_TRUE(ItemEnabled(page, L"MenuItem_ProgramDel"));
+
+    const ui::MenuItem& entry = *DropDownEntries(page)[1];
+    SendMessageW(page.Handle(), WM_MENUSELECT, MAKEWPARAM(entry.id, MF_OWNERDRAW),
+                 reinterpret_cast<LPARAM>(entry.parent));
+    EXPECT_EQ(page.Status()->Hint(), b) << "the status bar shows the entry's path";
 }
 
 // No keeps the list and the menus as they were; removing the last program disables the

@@ -59,7 +59,9 @@ bool ProgramFileExists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A program that does not answer is not waited for: it would freeze this one.
+// Called when the user has just chosen a menu entry of this program, so this process owns
+// the foreground and the system lets it hand the foreground on. A program that does not
+// answer is not waited for: it would freeze this one.
 void BringToFront(const ProgramWindow& found) {
     if (!found.window) return;
     if (found.minimised) {
