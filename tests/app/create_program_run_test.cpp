@@ -132,16 +132,20 @@ TEST_F(CreateProgramRunTest, ARunningProgramComesToTheFrontInsteadOfStartingAgai
 }
 
 // A batch file runs in the command interpreter, so no window is ever its own: it is
-// started each time. A missing file and a blank entry do nothing.
+// started each time, and so is a shortcut that cannot be read. A missing file, a folder
+// and a blank entry do nothing.
 TEST_F(CreateProgramRunTest, ABatchFileStartsEachTimeAndAMissingFileNever) {
     TApp_TOOLWallpaperCreate& page = *Start().CreatePage();
     const std::wstring batch = folder_.File(L"run.bat");
+    const std::wstring brokenShortcut = folder_.File(L"broken.LNK");
     WriteFileBytes(batch, "@echo off\r\n");
-    page.Launcher().RebuildProgramMenus({batch, folder_.File(L"gone.exe"), L"", folder_.Path()});
+    WriteFileBytes(brokenShortcut, "not a shortcut");
+    page.Launcher().RebuildProgramMenus(
+        {batch, brokenShortcut, folder_.File(L"gone.exe"), L"", folder_.Path()});
     ASSERT_TRUE(page.ActionFor(CreateCommand::ProgramForeground).Checked());
-    for (std::size_t entry = 0; entry < 4; ++entry) Run(page, entry);
+    for (std::size_t entry = 0; entry < 5; ++entry) Run(page, entry);
     Run(page, 0);
-    EXPECT_EQ(starter_.started, (Paths{batch, batch}));
+    EXPECT_EQ(starter_.started, (Paths{batch, brokenShortcut, batch}));
 }
 
 }  // namespace
