@@ -136,10 +136,19 @@ bool ProgramLauncher::BringRunningProgramToFront(const std::wstring& path) const
     return true;
 }
 
-// The list section is read and written raw: every line is an entry, a blank one too.
 void ProgramLauncher::LoadSettings(TMyIniFile& file) {
     ui::Action& foreground = actions_.foreground;
     foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
+    LoadProgramList(file);
+}
+
+void ProgramLauncher::SaveSettings(TMyIniFile& file) const {
+    file.WriteBool(kProgramSection, L"Foreground", actions_.foreground.Checked());
+    SaveProgramList(file);
+}
+
+// The section is read and written raw: every line is an entry, a blank one too.
+void ProgramLauncher::LoadProgramList(TMyIniFile& file) {
     TMyWStrings lines;
     file.ReadSectionRaw(kListSection, lines);
     std::vector<std::wstring> list;
@@ -147,8 +156,7 @@ void ProgramLauncher::LoadSettings(TMyIniFile& file) {
     RebuildProgramMenus(list);
 }
 
-void ProgramLauncher::SaveSettings(TMyIniFile& file) const {
-    file.WriteBool(kProgramSection, L"Foreground", actions_.foreground.Checked());
+void ProgramLauncher::SaveProgramList(TMyIniFile& file) const {
     TMyWStrings lines;
     for (const std::wstring& path : Programs()) lines.Add(path);
     file.WriteSectionRaw(kListSection, lines);

@@ -44,6 +44,9 @@ public:
     // The bring-to-front option and the list.
     void LoadSettings(TMyIniFile& file);
     void SaveSettings(TMyIniFile& file) const;
+    // The list alone (the section WALLPAPERCREATE_ProgramList).
+    void LoadProgramList(TMyIniFile& file);
+    void SaveProgramList(TMyIniFile& file) const;
     // The folder the add dialog starts in (SelProgramPath).
     void LoadDialogFolder(TMyIniFile& file);
     void SaveDialogFolder(TMyIniFile& file) const;
