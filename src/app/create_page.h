@@ -14,6 +14,7 @@
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
 #include "app/create/menu_painter.h"
+#include "app/create/program_launcher.h"
 #include "app/create/wallpaper_image.h"
 #include "app/page.h"
 #include "ui/preview_pane.h"
@@ -78,6 +79,8 @@ public:
     // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
     void ApplyMonitorImage(int index) override;
     void PageControl1Change();
+    void LoadSettings(TMyIniFile& file) override;
+    void SaveSettings(TMyIniFile& file) override;
 
     ImageTabs& Tabs() { return tabs_; }
     LayoutGroup& Layout() { return *layout_; }
@@ -85,6 +88,7 @@ public:
     ui::PreviewPane& WallpaperPane() { return wallpaperPane_; }
     CreateDialogs& Dialogs() { return dialogs_; }
     const ClipboardViewer* Clipboard() const { return clipboard_.get(); }
+    ProgramLauncher& Launcher() { return *launcher_; }
     // Set once the start-up is complete; closing a tab asks from then on.
     bool Initialised() const { return initialised_; }
 
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<ui::Menu> wallpaperMenu_;  // PopupMenu_Wallpaper
     std::unique_ptr<ui::Menu> copyDropDown_;   // PopupMenu_CopyMonitor
     std::unique_ptr<ui::Menu> saveDropDown_;   // PopupMenu_SaveMonitor
+    std::unique_ptr<ProgramLauncher> launcher_;
     ImageTabs tabs_;
     ui::Splitter splitter_;
     ui::PreviewPane wallpaperPane_;

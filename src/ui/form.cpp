@@ -186,7 +186,8 @@ void Form::OnMenuSelect(HMENU menu, UINT item, UINT flags) {
     const MenuItem* selected =
         (flags == 0xFFFF && !menu) ? nullptr : MenuItemUnder(menu, item, flags);
     const bool ours = selected && selected->menu;
-    target->ShowHint(ours && selected->action ? selected->action->Hint() : std::wstring());
+    if (!ours) return target->ShowHint(L"");
+    target->ShowHint(selected->action ? selected->action->Hint() : selected->hint);
 }
 
 void Form::OnDrawItem(const DRAWITEMSTRUCT& draw) {

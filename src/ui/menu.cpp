@@ -100,6 +100,8 @@ MenuItem& Menu::AddEntry(HMENU parent, MenuEntrySpec spec) {
     entry->tag = spec.tag;
     entry->radio = spec.radio;
     entry->onClick = std::move(spec.onClick);
+    entry->hint = std::move(spec.hint);
+    entry->onDraw = std::move(spec.onDraw);
     const UINT type = (ownerDraw_ && spec.ownerDraw ? MFT_OWNERDRAW : MFT_STRING) |
                       (entry->radio ? MFT_RADIOCHECK : 0);
     return Insert(std::move(entry), type);
@@ -149,7 +151,9 @@ void Menu::SetEntryEnabled(MenuItem& entry, bool enabled) {
 bool Menu::ExecuteEntry(UINT id) {
     for (const auto& item : items_) {
         if (!item->runTime || item->id != id) continue;
-        if (item->onClick) item->onClick(*item);
+        // A copy runs, so that the handler may rebuild the menu that holds its entry.
+        const auto onClick = item->onClick;
+        if (onClick) onClick(*item);
         return true;
     }
     return false;
@@ -297,6 +301,7 @@ void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
 void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
     const auto* item = reinterpret_cast<const MenuItem*>(draw.itemData);
     if (!item) return;
+    if (item->onDraw) return item->onDraw(draw, *item);
     if (onDrawItem) return onDrawItem(draw, *item);
     const bool selected = (draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
     const bool disabled = (draw.itemState & (ODS_DISABLED | ODS_GRAYED | ODS_INACTIVE)) != 0;

@@ -44,6 +44,9 @@ struct MenuEntrySpec {
     bool radio = false;     // checking it unchecks its radio siblings
     bool ownerDraw = true;  // painted by the menu's hook when the menu is owner-drawn
     std::function<void(MenuItem&)> onClick;
+    std::wstring hint;  // shown in the status bar while the entry is selected
+    // Paints the entry in place of the menu's painting, when the menu is owner-drawn.
+    std::function<void(const DRAWITEMSTRUCT&, const MenuItem&)> onDraw;
 };
 
 class MenuItem : public Component {
@@ -64,6 +67,8 @@ public:
     LONG_PTR tag = 0;
     bool radio = false;
     std::function<void(MenuItem&)> onClick;
+    std::wstring hint;
+    std::function<void(const DRAWITEMSTRUCT&, const MenuItem&)> onDraw;
 
     std::wstring Caption() const { return action && caption.empty() ? action->Caption() : caption; }
     bool IsRadio() const { return action ? action->Spec().groupIndex != 0 : radio; }

@@ -3,16 +3,20 @@
 #include <commctrl.h>
 
 #include "app/version_dialog.h"
+#include "support/desktop_settings_guard.h"
 #include "win/text/text_file.h"
 
 namespace tessera::testing {
 
 MainWindowTestLock::MainWindowTestLock()
-    : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraMainWindowTests")) {
+    : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraMainWindowTests")),
+      desktopSettings_(CreateMutexW(nullptr, FALSE, kDesktopSettingsMutex)) {
     if (mutex_) WaitForSingleObject(mutex_.get(), INFINITE);
+    if (desktopSettings_) WaitForSingleObject(desktopSettings_.get(), INFINITE);
 }
 
 MainWindowTestLock::~MainWindowTestLock() {
+    if (desktopSettings_) ReleaseMutex(desktopSettings_.get());
     if (mutex_) ReleaseMutex(mutex_.get());
 }
 

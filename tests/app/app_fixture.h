@@ -21,7 +21,8 @@
 namespace tessera::testing {
 
 // Main windows of tests in other processes would share the session's clipboard viewer
-// chain with this one: one main window at a time, across processes.
+// chain with this one: one main window at a time, across processes. A main window reads
+// the desktop settings as it starts, so it also waits for the tests that change them.
 class MainWindowTestLock {
 public:
     MainWindowTestLock();
@@ -31,6 +32,7 @@ public:
 
 private:
     win::UniqueKernelHandle mutex_;
+    win::UniqueKernelHandle desktopSettings_;
 };
 
 class MainWindowTest : public ::testing::Test {

@@ -12,6 +12,9 @@ namespace tessera::testing {
 
 inline constexpr wchar_t kDesktopKeyPath[] = L"Control Panel\\Desktop";
 inline constexpr wchar_t kColorsKeyPath[] = L"Control Panel\\Colors";
+// Held by every test that changes the desktop settings or starts a main window, which
+// reads them as it starts.
+inline constexpr wchar_t kDesktopSettingsMutex[] = L"TesseraDesktopSettingsTests";
 
 // A registry value under HKEY_CURRENT_USER as stored, or missing.
 struct RawRegValue {
@@ -54,7 +57,7 @@ inline std::optional<std::wstring> ReadRawText(const wchar_t* key, const wchar_t
 
 class DesktopSettingsGuard {
 public:
-    DesktopSettingsGuard() : mutex_(CreateMutexW(nullptr, FALSE, L"TesseraDesktopSettingsTests")) {
+    DesktopSettingsGuard() : mutex_(CreateMutexW(nullptr, FALSE, kDesktopSettingsMutex)) {
         if (mutex_) WaitForSingleObject(mutex_, INFINITE);
         for (const wchar_t* name : kDesktopValues) saved_.push_back(ReadRaw(kDesktopKeyPath, name));
         background_ = ReadRaw(kColorsKeyPath, L"Background");

@@ -60,18 +60,22 @@ bool DrawFileIcon(Bitmap& bitmap, const std::wstring& path, Color background) {
 }
 
 // The icon is scaled with the program's smooth resampler (the halftone stretch).
-void AddFileIconToImageList(HIMAGELIST list, const std::wstring& path) {
-    const Color background = ListBackground(list);
+Bitmap ScaledFileIcon(const std::wstring& path, Size size, Color background) {
     Bitmap icon;
     DrawFileIcon(icon, path, background);
-    int width = 0, height = 0;
-    ImageList_GetIconSize(list, &width, &height);
     Bitmap scaled;
-    SetBitmapSize(scaled, std::max(width, 1), std::max(height, 1), PixelFormat::Bgr24);
+    SetBitmapSize(scaled, std::max(size.width, 1), std::max(size.height, 1), PixelFormat::Bgr24);
     FillBitmap(scaled, background, true);
     if (!icon.Empty()) {
         StretchSmooth(scaled.Pixels(), Rect{0, 0, scaled.Width(), scaled.Height()}, icon.Pixels());
     }
+    return scaled;
+}
+
+void AddFileIconToImageList(HIMAGELIST list, const std::wstring& path) {
+    int width = 0, height = 0;
+    ImageList_GetIconSize(list, &width, &height);
+    const Bitmap scaled = ScaledFileIcon(path, Size{width, height}, ListBackground(list));
     const UniqueBitmap image = DetachedCopy(scaled);
     ImageList_Add(list, image.get(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/color.h"
+#include "core/geometry.h"
 #include "win/imaging/bitmap.h"
 #include "win/system/handles.h"
 
@@ -17,6 +18,9 @@ void GetAssociatedIcon(UniqueIcon& icon, const std::wstring& path);
 // The icon at the system icon size on the background colour; no icon leaves the bitmap
 // as it was. True when an icon was drawn.
 bool DrawFileIcon(Bitmap& bitmap, const std::wstring& path, Color background);
+// The file's icon, drawn on the background at the system icon size and scaled smoothly
+// to the size given; the plain background when the file has no icon.
+Bitmap ScaledFileIcon(const std::wstring& path, Size size, Color background);
 // Adds exactly one image: the file's icon scaled to the list's image size, or the plain
 // background when the file has no icon.
 void AddFileIconToImageList(HIMAGELIST list, const std::wstring& path);

@@ -7,46 +7,16 @@
 
 #include "core/command_line.h"
 #include "core/file_names.h"
-#include "win/system/handles.h"
+#include "win/system/process_image.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {
 namespace {
 
-using GetModuleFileNameExWFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPWSTR, DWORD);
-
-// PSAPI is loaded on first use and kept for the life of the process.
-GetModuleFileNameExWFunction ModuleFileNameFunction() {
-    static const GetModuleFileNameExWFunction function = [] {
-        const HMODULE psapi = LoadLibraryW(L"PSAPI.dll");
-        if (!psapi) return GetModuleFileNameExWFunction{};
-        return reinterpret_cast<GetModuleFileNameExWFunction>(
-            reinterpret_cast<void*>(GetProcAddress(psapi, "GetModuleFileNameExW")));
-    }();
-    return function;
-}
-
 DWORD OwnerProcessId() {
     DWORD processId = 0;
     if (const HWND window = ApplicationWindow()) GetWindowThreadProcessId(window, &processId);
     return processId ? processId : GetCurrentProcessId();
-}
-
-// The buffer starts at MAX_PATH and grows, so that a long path is never cut off (a cut
-// path would name the wrong settings file).
-std::wstring MainModulePath() {
-    const GetModuleFileNameExWFunction function = ModuleFileNameFunction();
-    if (!function) return {};
-    const UniqueKernelHandle process(
-        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, OwnerProcessId()));
-    if (!process) return {};
-    for (DWORD size = MAX_PATH; size <= 32768; size *= 2) {
-        std::wstring path(size, L'\0');
-        const DWORD length = function(process.get(), nullptr, path.data(), size);
-        if (length == 0) return {};
-        if (length < size - 1) return path.substr(0, length);
-    }
-    return {};
 }
 
 std::wstring QueryString(const std::vector<BYTE>& block, const std::wstring& subBlock,
@@ -77,7 +47,7 @@ std::wstring StringTableOf(const std::vector<BYTE>& block) {
 }  // namespace
 
 std::wstring ProgramPath() {
-    std::wstring path = MainModulePath();
+    std::wstring path = ProcessImagePath(OwnerProcessId());
     if (!path.empty()) return path;
     return FirstCommandLineToken(GetCommandLineW());
 }

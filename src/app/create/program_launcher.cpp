@@ -1,0 +1,173 @@
+#include "app/create/program_launcher.h"
+
+#include <shlobj.h>
+
+#include "core/file_names.h"
+#include "core/text_compare.h"
+#include "win/system/keys.h"
+#include "win/system/program_start.h"
+#include "win/system/program_window.h"
+#include "win/system/prompts.h"
+#include "win/system/shortcut_link.h"
+#include "win/system/special_folders.h"
+
+namespace tessera::app {
+namespace {
+
+constexpr wchar_t kProgramItem[] = L"MenuItem_Program";
+constexpr wchar_t kRemoveItem[] = L"MenuItem_ProgramDel";
+constexpr wchar_t kProgramMenu[] = L"Menu_Program";
+constexpr wchar_t kProgramSection[] = L"WALLPAPERCREATE_Program";
+constexpr wchar_t kListSection[] = L"WALLPAPERCREATE_ProgramList";
+constexpr wchar_t kDialogSection[] = L"WALLPAPERCREATE_Dialog";
+
+std::wstring ProgramFilesFolder() {
+    return win::SpecialFolderPath(CSIDL_PROGRAM_FILES);
+}
+
+bool IsShortcut(const std::wstring& path) {
+    const std::wstring name = ExtractFileName(path);
+    const std::size_t dot = name.rfind(L'.');
+    return dot != std::wstring::npos && SimpleUpperCase(name.substr(dot)) == L".LNK";
+}
+
+}  // namespace
+
+ProgramLauncher::ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions)
+    : mainMenu_(mainMenu),
+      actions_(actions),
+      programMenu_(kProgramMenu, &page, *page.Actions(), {}, ui::Menu::Kind::Popup, true) {
+    mainMenu_.EnsureSubMenu(kRemoveItem);
+    actions_.add.onExecute = [this] { Action_ProgramAddExecute(); };
+    dialog_.Title = L"プログラムを追加...";
+    dialog_.Filter =
+        L"プログラム (*.exe;*.com;*.lnk;*.bat)|*.exe;*.com;*.lnk;*.bat|すべてのファイル (*.*)|*.*";
+    dialog_.Options |= win::ofPathMustExist | win::ofFileMustExist | win::ofNoDereferenceLinks;
+    dialog_.InitialDir = ProgramFilesFolder();
+}
+
+std::vector<std::wstring> ProgramLauncher::Programs() const {
+    std::vector<std::wstring> list;
+    for (const ui::MenuItem* entry : programMenu_.Entries(programMenu_.Handle()))
+        list.push_back(entry->hint);
+    return list;
+}
+
+// The fixed items of the "プログラム(&P)" sub-menu stay; only the entries go.
+void ProgramLauncher::RebuildProgramMenus(const std::vector<std::wstring>& list) {
+    const EntryParent parents[] = {
+        {mainMenu_, mainMenu_.SubMenu(kProgramItem), kProgramItem, false},
+        {programMenu_, programMenu_.Handle(), kProgramMenu, false},
+        {mainMenu_, mainMenu_.SubMenu(kRemoveItem), kRemoveItem, true},
+    };
+    for (const EntryParent& parent : parents) parent.menu.ClearEntries(parent.handle);
+    painter_.ForgetIcons();
+    for (const std::wstring& path : list) {
+        for (const EntryParent& parent : parents) AddEntry(parent, path);
+    }
+    actions_.program.SetEnabled(!list.empty());
+    actions_.del.SetEnabled(!list.empty());
+}
+
+// The entry carries its path as its hint; its name comes from the parent's.
+void ProgramLauncher::AddEntry(const EntryParent& parent, const std::wstring& path) {
+    const bool removes = parent.removes;
+    parent.menu.AddEntry(parent.handle,
+                         {.caption = ExtractFileName(path),
+                          .namePrefix = std::wstring(L"__") + parent.name,
+                          .onClick =
+                              [this, removes](ui::MenuItem& entry) {
+                                  if (removes) return Action_ProgramDelExecute(entry);
+                                  Action_ProgramRunExecute(entry);
+                              },
+                          .hint = path,
+                          .onDraw =
+                              [this](const DRAWITEMSTRUCT& draw, const ui::MenuItem& entry) {
+                                  painter_.Draw(draw, entry.hint, entry.caption);
+                              }});
+}
+
+// Shift starts the dialog in the program-files folder; cancelling puts the folder back.
+void ProgramLauncher::Action_ProgramAddExecute() {
+    const std::wstring remembered = dialog_.InitialDir;
+    if (win::KeysDown({VK_SHIFT})) dialog_.InitialDir = ProgramFilesFolder();
+    if (!dialog_.Execute()) {
+        dialog_.InitialDir = remembered;
+        return;
+    }
+    const std::wstring chosen = dialog_.FileName();
+    dialog_.InitialDir = FolderWithSeparator(chosen);
+    std::vector<std::wstring> list = Programs();
+    const std::wstring upper = LocaleUpperCase(chosen);
+    for (const std::wstring& path : list) {
+        if (LocaleUpperCase(path) != upper) continue;
+        win::ShowInfo(ExtractFileName(chosen) + L"\rは登録済みです");
+        return;
+    }
+    list.push_back(chosen);
+    RebuildProgramMenus(list);
+}
+
+// Every entry with the same path is asked about; the menus are rebuilt either way.
+void ProgramLauncher::Action_ProgramDelExecute(const ui::MenuItem& entry) {
+    const std::wstring upper = LocaleUpperCase(entry.hint);
+    const std::wstring question = ExtractFileName(entry.hint) + L"\rをリストから削除しますか";
+    std::vector<std::wstring> kept;
+    for (const std::wstring& path : Programs()) {
+        if (LocaleUpperCase(path) == upper && win::AskYesNo(question) == IDYES) continue;
+        kept.push_back(path);
+    }
+    RebuildProgramMenus(kept);
+}
+
+void ProgramLauncher::Action_ProgramRunExecute(const ui::MenuItem& entry) {
+    const std::wstring path = entry.hint;
+    if (!win::ProgramFileExists(path)) return;
+    if (actions_.foreground.Checked() && BringRunningProgramToFront(path)) return;
+    win::StartProgram(path);
+}
+
+// A shortcut stands for its target; a shortcut that cannot be read stands for itself.
+bool ProgramLauncher::BringRunningProgramToFront(const std::wstring& path) const {
+    const std::wstring target = IsShortcut(path) ? win::ShortcutTarget(path).value_or(path) : path;
+    const win::ProgramWindow found = win::FindProgramWindow(LocaleUpperCase(target));
+    if (!found.window) return false;
+    win::BringToFront(found);
+    return true;
+}
+
+void ProgramLauncher::LoadSettings(TMyIniFile& file) {
+    ui::Action& foreground = actions_.foreground;
+    foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
+    LoadProgramList(file);
+}
+
+void ProgramLauncher::SaveSettings(TMyIniFile& file) const {
+    file.WriteBool(kProgramSection, L"Foreground", actions_.foreground.Checked());
+    SaveProgramList(file);
+}
+
+// The section is read and written raw: every line is an entry, a blank one too.
+void ProgramLauncher::LoadProgramList(TMyIniFile& file) {
+    TMyWStrings lines;
+    file.ReadSectionRaw(kListSection, lines);
+    std::vector<std::wstring> list;
+    for (int i = 0; i < lines.Count(); ++i) list.push_back(lines.Get(i));
+    RebuildProgramMenus(list);
+}
+
+void ProgramLauncher::SaveProgramList(TMyIniFile& file) const {
+    TMyWStrings lines;
+    for (const std::wstring& path : Programs()) lines.Add(path);
+    file.WriteSectionRaw(kListSection, lines);
+}
+
+void ProgramLauncher::LoadDialogFolder(TMyIniFile& file) {
+    dialog_.InitialDir = file.ReadString(kDialogSection, L"SelProgramPath", dialog_.InitialDir);
+}
+
+void ProgramLauncher::SaveDialogFolder(TMyIniFile& file) const {
+    file.WriteString(kDialogSection, L"SelProgramPath", dialog_.InitialDir);
+}
+
+}  // namespace tessera::app

@@ -1,0 +1,47 @@
+#include "win/system/program_start.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <utility>
+
+#include "win/system/handles.h"
+
+namespace tessera::win {
+namespace {
+
+// The path is quoted so that the shell never splits it at a space; the process handle
+// is asked for and closed at once.
+class ShellStarter : public ProgramStarter {
+public:
+    void Start(const std::wstring& path) override {
+        const std::wstring file = L"\"" + path + L"\"";
+        SHELLEXECUTEINFOW info{sizeof info};
+        info.fMask = SEE_MASK_NOCLOSEPROCESS;
+        info.lpFile = file.c_str();
+        info.nShow = SW_SHOWNORMAL;
+        const UniqueKernelHandle process(ShellExecuteExW(&info) ? info.hProcess : nullptr);
+    }
+};
+
+ProgramStarter*& CurrentStarterSlot() {
+    static ShellStarter shell;
+    static ProgramStarter* current = &shell;
+    return current;
+}
+
+}  // namespace
+
+void StartProgram(const std::wstring& path) {
+    CurrentStarterSlot()->Start(path);
+}
+
+ScopedProgramStarter::ScopedProgramStarter(ProgramStarter& starter)
+    : previous_(std::exchange(CurrentStarterSlot(), &starter)) {}
+
+ScopedProgramStarter::~ScopedProgramStarter() {
+    CurrentStarterSlot() = previous_;
+}
+
+}  // namespace tessera::win
