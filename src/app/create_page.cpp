@@ -106,7 +106,8 @@ void TApp_TOOLWallpaperCreate::CreateMenus() {
     launcher_ = std::make_unique<ProgramLauncher>(
         *this, *MainMenu(),
         ProgramActions{ActionFor(Program), ActionFor(ProgramAdd), ActionFor(ProgramDel),
-                       ActionFor(ProgramForeground)});
+                       ActionFor(ProgramForeground)},
+        dialogs_.Dialog_Program);
     Tools()->dropDownMenu = [this](const ui::Action& action) -> HMENU {
         if (&action == &ActionFor(FileSaveMonitorAs)) return saveDropDown_->Handle();
         if (&action == &ActionFor(EditCopyMonitor)) return copyDropDown_->Handle();
@@ -186,19 +187,6 @@ void TApp_TOOLWallpaperCreate::LoadWallpaperImage() {
     const ui::ScopedWaitCursor wait;
     wallpaper_.LoadSystemWallpaper(win::MyScreen());
     wallpaperPane_.Grid().Refresh();
-}
-
-// The launcher's keys; the display options of every page come last.
-void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
-    launcher_->LoadSettings(file);
-    launcher_->LoadDialogFolder(file);
-    WallpaperPage::LoadSettings(file);
-}
-
-void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
-    launcher_->SaveSettings(file);
-    launcher_->SaveDialogFolder(file);
-    WallpaperPage::SaveSettings(file);
 }
 
 LRESULT TApp_TOOLWallpaperCreate::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

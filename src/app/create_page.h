@@ -79,8 +79,6 @@ public:
     // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
     void ApplyMonitorImage(int index) override;
     void PageControl1Change();
-    void LoadSettings(TMyIniFile& file) override;
-    void SaveSettings(TMyIniFile& file) override;
 
     ImageTabs& Tabs() { return tabs_; }
     LayoutGroup& Layout() { return *layout_; }

@@ -34,6 +34,7 @@ TEST_F(CreateSettingsTest, AFirstSaveWritesTheSectionsInTheirOrder) {
     const std::string expected[] = {
         "[WALLPAPERCREATE_Bounds]\r\nInnerHeight=172\r\n\r\n",
         "[WALLPAPERCREATE_Program]\r\nForeground=1\r\n\r\n",
+        "[WALLPAPERCREATE_ProgramList]\r\n",
         "[WALLPAPERCREATE_Dialog]\r\nOpenPath=",
         "\r\nSavePath=",
         "\r\nSaveWallpaperPath=",

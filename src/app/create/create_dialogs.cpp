@@ -1,7 +1,5 @@
 #include "app/create/create_dialogs.h"
 
-#include <shlobj.h>
-
 #include "core/file_names.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/dialogs/file_dialog_filter.h"
@@ -35,7 +33,6 @@ CreateDialogs::CreateDialogs() {
     Dialog_SetWallpaper.Options |= win::ofOverwritePrompt;
     Dialog_SetWallpaper.InitialDir = pictures;
     Dialog_SetWallpaper.SetFileName(win::GetWallpaperFileName());
-    programFolder = win::SpecialFolderPath(CSIDL_PROGRAM_FILES);
 }
 
 bool CreateDialogs::Choose(win::TMyOpenFileDialog& dialog) {
@@ -49,7 +46,7 @@ std::array<CreateDialogs::FolderKey, 4> CreateDialogs::FolderKeys() {
     return {{{L"OpenPath", &Dialog_Open.InitialDir},
              {L"SavePath", &Dialog_Save.InitialDir},
              {L"SaveWallpaperPath", &Dialog_SetWallpaper.InitialDir},
-             {L"SelProgramPath", &programFolder}}};
+             {L"SelProgramPath", &Dialog_Program.InitialDir}}};
 }
 
 void CreateDialogs::LoadSettings(TMyIniFile& file) {

@@ -24,8 +24,7 @@ public:
     win::TMyOpenFileDialog Dialog_Open;          // opening images
     win::TMySaveFileDialog Dialog_Save;          // saving source and monitor images
     win::TMySaveFileDialog Dialog_SetWallpaper;  // saving the wallpaper file
-    // The starting folder of the launcher's dialog for adding programs.
-    std::wstring programFolder;
+    win::TMyOpenFileDialog Dialog_Program;       // adding programs to the launcher
 
 private:
     struct FolderKey {

@@ -1,6 +1,6 @@
-// The creation page's settings: the height of its tab area, the launcher's options, the
-// dialogs' folders and the open dialog's filter entry, and the display options, in the
-// order a first save writes their sections.
+// The creation page's settings: the height of its tab area, the launcher's option and
+// list, the dialogs' folders and the open dialog's filter entry, and the display options,
+// in the order a first save writes their sections.
 #include "app/create_page.h"
 
 namespace tessera::app {
@@ -25,7 +25,7 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
     }
     ui::Action& foreground = ActionFor(CreateCommand::ProgramForeground);
     foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
-    // the program list: loaded by the launcher
+    launcher_->LoadProgramList(file);
     dialogs_.LoadSettings(file);
     tileAnchor_ = file.ReadString(kOptionSection, L"TileAnchor", tileAnchor_);
     WallpaperPage::LoadSettings(file);
@@ -36,7 +36,7 @@ void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
     file.WriteInteger(kBoundsSection, L"InnerHeight", tabs_.Area().ClientSize().height);
     file.WriteBool(kProgramSection, L"Foreground",
                    ActionFor(CreateCommand::ProgramForeground).Checked());
-    // the program list: saved by the launcher
+    launcher_->SaveProgramList(file);
     dialogs_.SaveSettings(file);
     WallpaperPage::SaveSettings(file);
 }

@@ -17,9 +17,7 @@ namespace {
 constexpr wchar_t kProgramItem[] = L"MenuItem_Program";
 constexpr wchar_t kRemoveItem[] = L"MenuItem_ProgramDel";
 constexpr wchar_t kProgramMenu[] = L"Menu_Program";
-constexpr wchar_t kProgramSection[] = L"WALLPAPERCREATE_Program";
 constexpr wchar_t kListSection[] = L"WALLPAPERCREATE_ProgramList";
-constexpr wchar_t kDialogSection[] = L"WALLPAPERCREATE_Dialog";
 
 std::wstring ProgramFilesFolder() {
     return win::SpecialFolderPath(CSIDL_PROGRAM_FILES);
@@ -33,10 +31,12 @@ bool IsShortcut(const std::wstring& path) {
 
 }  // namespace
 
-ProgramLauncher::ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions)
+ProgramLauncher::ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions,
+                                 win::TMyOpenFileDialog& dialog)
     : mainMenu_(mainMenu),
       actions_(actions),
-      programMenu_(kProgramMenu, &page, *page.Actions(), {}, ui::Menu::Kind::Popup, true) {
+      programMenu_(kProgramMenu, &page, *page.Actions(), {}, ui::Menu::Kind::Popup, true),
+      dialog_(dialog) {
     mainMenu_.EnsureSubMenu(kRemoveItem);
     actions_.add.onExecute = [this] { Action_ProgramAddExecute(); };
     dialog_.Title = L"プログラムを追加...";
@@ -136,17 +136,6 @@ bool ProgramLauncher::BringRunningProgramToFront(const std::wstring& path) const
     return true;
 }
 
-void ProgramLauncher::LoadSettings(TMyIniFile& file) {
-    ui::Action& foreground = actions_.foreground;
-    foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
-    LoadProgramList(file);
-}
-
-void ProgramLauncher::SaveSettings(TMyIniFile& file) const {
-    file.WriteBool(kProgramSection, L"Foreground", actions_.foreground.Checked());
-    SaveProgramList(file);
-}
-
 // The section is read and written raw: every line is an entry, a blank one too.
 void ProgramLauncher::LoadProgramList(TMyIniFile& file) {
     TMyWStrings lines;
@@ -160,14 +149,6 @@ void ProgramLauncher::SaveProgramList(TMyIniFile& file) const {
     TMyWStrings lines;
     for (const std::wstring& path : Programs()) lines.Add(path);
     file.WriteSectionRaw(kListSection, lines);
-}
-
-void ProgramLauncher::LoadDialogFolder(TMyIniFile& file) {
-    dialog_.InitialDir = file.ReadString(kDialogSection, L"SelProgramPath", dialog_.InitialDir);
-}
-
-void ProgramLauncher::SaveDialogFolder(TMyIniFile& file) const {
-    file.WriteString(kDialogSection, L"SelProgramPath", dialog_.InitialDir);
 }
 
 }  // namespace tessera::app

@@ -27,8 +27,10 @@ struct ProgramActions {
 
 class ProgramLauncher {
 public:
-    // `mainMenu` holds the items MenuItem_Program and MenuItem_ProgramDel.
-    ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions);
+    // `mainMenu` holds the items MenuItem_Program and MenuItem_ProgramDel; `dialog` is the
+    // page's Dialog_Program, whose folder the page keeps with its other dialogs'.
+    ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions,
+                    win::TMyOpenFileDialog& dialog);
 
     // Menu_Program, the drop-down of the tool bar's program button.
     HMENU ProgramMenu() const { return programMenu_.Handle(); }
@@ -41,15 +43,9 @@ public:
     void Action_ProgramDelExecute(const ui::MenuItem& entry);
     void Action_ProgramRunExecute(const ui::MenuItem& entry);
 
-    // The bring-to-front option and the list.
-    void LoadSettings(TMyIniFile& file);
-    void SaveSettings(TMyIniFile& file) const;
-    // The list alone (the section WALLPAPERCREATE_ProgramList).
+    // The list (the section WALLPAPERCREATE_ProgramList).
     void LoadProgramList(TMyIniFile& file);
     void SaveProgramList(TMyIniFile& file) const;
-    // The folder the add dialog starts in (SelProgramPath).
-    void LoadDialogFolder(TMyIniFile& file);
-    void SaveDialogFolder(TMyIniFile& file) const;
 
     win::TMyOpenFileDialog& Dialog() { return dialog_; }  // Dialog_Program
 
@@ -67,7 +63,7 @@ private:
     ui::Menu& mainMenu_;
     ProgramActions actions_;
     ui::Menu programMenu_;  // Menu_Program
-    win::TMyOpenFileDialog dialog_;
+    win::TMyOpenFileDialog& dialog_;
     ProgramEntryPainter painter_;
 };
 
