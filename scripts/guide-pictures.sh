@@ -9,16 +9,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build.sh"
+source "$root/scripts/virtual-desktop.sh"
 build_windows >/dev/null
-"$root/scripts/wine-prefix.sh" "$build_dir/win"
-source "$root/scripts/wine-env.sh" "$build_dir/win"
-source "$root/scripts/display.sh"
-source "$root/scripts/wine-session.sh"
 work=$(mktemp -d)
-trap 'wine_session_stop; display_stop; rm -rf "$work"' EXIT
+trap 'virtual_desktop_stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-display_start left "$build_dir/display"
-wine_session_start
+virtual_desktop_start left
 
 cli=$build_dir/win/src/cli/tessera-cli.exe
 out=$root/docs/guide

@@ -6,15 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build.sh"
+source "$root/scripts/virtual-desktop.sh"
 build_windows >/dev/null
-"$root/scripts/wine-prefix.sh" "$build_dir/win"
-source "$root/scripts/wine-env.sh" "$build_dir/win"
-source "$root/scripts/display.sh"
-source "$root/scripts/wine-session.sh"
-trap 'wine_session_stop; display_stop' EXIT
+trap virtual_desktop_stop EXIT
 trap 'exit 130' INT TERM
-display_start three "$build_dir/display"
-wine_session_start
+virtual_desktop_start three
 
 tests=$build_dir/win/tests
 pictures=(screenshot.png selection.png)
