@@ -57,7 +57,7 @@ protected:
     // Starts the writer and waits until its temporary file appears (the write has begun);
     // false when it ended before that.
     bool StartWriting(win::UniqueKernelHandle& writer) {
-        writer = StartProgram(cli_, Arguments(L"new.bmp"));
+        writer = StartDetachedProgram(cli_, Arguments(L"new.bmp"));
         if (!writer) return false;
         // Polled each millisecond: the writer needs the processor more than the watcher.
         while (!TemporaryFileIn(folder_.Path())) {

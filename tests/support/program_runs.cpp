@@ -39,6 +39,23 @@ win::UniqueFile InheritableFile(const std::wstring& path) {
                                        &inherit, CREATE_ALWAYS, 0, nullptr));
 }
 
+win::UniqueKernelHandle StartWithFlags(const std::wstring& program, const std::wstring& arguments,
+                                       const std::wstring& folder, HANDLE out, HANDLE error,
+                                       DWORD creationFlags) {
+    STARTUPINFOW startup{sizeof startup};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = out;
+    startup.hStdError = error;
+    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, creationFlags, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+        return {};
+    }
+    CloseHandle(process.hThread);
+    return win::UniqueKernelHandle(process.hProcess);
+}
+
 }  // namespace
 
 std::string Utf8(const std::wstring& text) {
@@ -62,18 +79,16 @@ std::wstring BuiltProgram(const std::wstring& relativePath) {
 
 win::UniqueKernelHandle StartProgram(const std::wstring& program, const std::wstring& arguments,
                                      const std::wstring& folder, HANDLE out, HANDLE error) {
-    STARTUPINFOW startup{sizeof startup};
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = out;
-    startup.hStdError = error;
-    std::wstring commandLine = L"\"" + program + L"\" " + arguments;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                        nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
-        return {};
-    }
-    CloseHandle(process.hThread);
-    return win::UniqueKernelHandle(process.hProcess);
+    return StartWithFlags(program, arguments, folder, out, error, CREATE_NO_WINDOW);
+}
+
+// Wine gives a console program started without a window a console host process of its own,
+// which inherits this process's output; when the program is terminated from outside, that
+// host can outlive it and keep the output open, so that whoever reads it waits for ever.
+// A detached program gets no host.
+win::UniqueKernelHandle StartDetachedProgram(const std::wstring& program,
+                                             const std::wstring& arguments) {
+    return StartWithFlags(program, arguments, L"", nullptr, nullptr, DETACHED_PROCESS);
 }
 
 ProgramRun RunProgram(const std::wstring& program, const std::wstring& arguments) {

@@ -28,6 +28,10 @@ std::wstring BuiltProgram(const std::wstring& relativePath);
 win::UniqueKernelHandle StartProgram(const std::wstring& program, const std::wstring& arguments,
                                      const std::wstring& folder = L"", HANDLE out = nullptr,
                                      HANDLE error = nullptr);
+// Starts `program` with no console at all and its output nowhere: for a program the test
+// ends from outside.
+win::UniqueKernelHandle StartDetachedProgram(const std::wstring& program,
+                                             const std::wstring& arguments);
 
 // Text for failure messages.
 std::string Utf8(const std::wstring& text);
