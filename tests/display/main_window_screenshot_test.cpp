@@ -1,9 +1,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objidl.h>
-
-#include <gdiplus.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,26 +9,12 @@
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
 #include "support/layouts.h"
+#include "support/screen_capture.h"
 #include "win/imaging/bitmap.h"
-#include "win/imaging/gdiplus_session.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::testing {
 namespace {
-
-// Writes the bitmap as PNG through GDI+ (the program itself writes no PNG).
-bool SavePng(const win::Bitmap& bitmap, const std::wstring& path) {
-    namespace gp = Gdiplus::DllExports;
-    if (!win::EnsureGdiplus()) return false;
-    // The PNG encoder of GDI+.
-    const CLSID png{0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    Gdiplus::GpBitmap* image = nullptr;
-    if (gp::GdipCreateBitmapFromHBITMAP(bitmap.Handle(), nullptr, &image) != Gdiplus::Ok)
-        return false;
-    const bool saved = gp::GdipSaveImageToFile(image, path.c_str(), &png, nullptr) == Gdiplus::Ok;
-    gp::GdipDisposeImage(image);
-    return saved;
-}
 
 // A picture to look at: a sky that darkens upwards over hills, with a sun; `hue` shifts
 // the sky between evening and day.
@@ -78,22 +61,26 @@ RECT InWindow(HWND control, int index, const Rect& window) {
     return tab;
 }
 
-// The picture of the README: two pictures opened in two tabs through the page's own open
-// command, each applied to one monitor of the wallpaper image. Saved as screenshot.png
-// beside the test program (copied to docs/screenshot.png).
-TEST_F(MainWindowTest, TheMainWindowShowsTwoImageTabsAndTheLayoutGroup) {
-    if (CurrentLayout().name != "left") GTEST_SKIP() << "runs on the two-monitor layout";
+// The picture of the README: three pictures opened in three tabs through the page's own
+// open command, each applied to one monitor of the wallpaper image. Saved as
+// screenshot.png beside the test program (scripts/screenshots.sh copies it to docs/).
+TEST_F(MainWindowTest, TheMainWindowShowsThreeImageTabsAndTheLayoutGroup) {
+    if (CurrentLayout().name != "three") GTEST_SKIP() << "runs on the three-monitor layout";
     const std::wstring evening = folder_.File(L"夕焼け.jpeg");
     const std::wstring day = folder_.File(L"草原.jpeg");
+    const std::wstring dusk = folder_.File(L"黄昏.jpeg");
     WriteLandscape(evening, 1600, 1000, 0.0);
     WriteLandscape(day, 1200, 900, 1.0);
+    WriteLandscape(dusk, 1024, 768, 0.5);
     app::TApp_TOOLWallpaper& window = Start();
-    MoveWindow(window.Handle(), 40, 40, 800, 640, TRUE);
+    MoveWindow(window.Handle(), 40, 40, 960, 700, TRUE);
     app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
-    AnswerOpenFiles(dialogs_, {evening, day});
+    AnswerOpenFiles(dialogs_, {evening, day, dusk});
     RunCommand(page, app::CreateCommand::FileOpenBmp);
     EXPECT_TRUE(prompter_.Shown().empty());
-    ASSERT_EQ(page.Tabs().Count(), 2);
+    ASSERT_EQ(page.Tabs().Count(), 3);
+    page.ApplyMonitorImage(2);  // the dusk on the monitor above
+    SelectTab(page, 1);
     page.ApplyMonitorImage(0);  // the day on the primary monitor
     SelectTab(page, 0);
     page.ApplyMonitorImage(1);  // the evening on the left one
@@ -101,12 +88,7 @@ TEST_F(MainWindowTest, TheMainWindowShowsTwoImageTabsAndTheLayoutGroup) {
     PumpMessages();
 
     const Rect bounds = WindowRect(window.Handle());
-    win::Bitmap shot(bounds.Width(), bounds.Height());
-    // What the display shows (the window is on top; there is no window manager).
-    HDC screen = GetDC(nullptr);
-    ASSERT_TRUE(BitBlt(shot.Dc(), 0, 0, bounds.Width(), bounds.Height(), screen, bounds.left,
-                       bounds.top, SRCCOPY));
-    ReleaseDC(nullptr, screen);
+    const win::Bitmap shot = CaptureWindow(window.Handle());
     EXPECT_TRUE(SavePng(shot, BesideTheProgram(L"screenshot.png")));
 
     // The tabs of the main window and of the page draw their captions.

@@ -1,11 +1,14 @@
 // The selection page with a short list of sample pictures, as the display shows it: the
-// picture is saved beside the test program as selection.bmp (docs/selection.png).
+// picture is saved beside the test program as selection.png (scripts/screenshots.sh
+// copies it to docs/).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "app/set_page_fixture.h"
 #include "support/layouts.h"
+#include "support/screen_capture.h"
+#include "support/windows_helpers.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
 
@@ -34,7 +37,12 @@ std::wstring Sample(const std::wstring& path, Color sky, Color sea) {
 }
 
 TEST_F(SetPageTest, TheSelectionPageShowsItsListAndPreview) {
-    if (CurrentLayout().name != "left") GTEST_SKIP() << "runs on the two-monitor layout";
+    if (CurrentLayout().name != "three") GTEST_SKIP() << "runs on the three-monitor layout";
+    // A folder of fixed name, so that the picture shows the same paths on every run (the
+    // fixture removes it afterwards), and a taller preview than the page's default.
+    work_ = L"C:\\壁紙";
+    ASSERT_TRUE(CreateDirectoryW(work_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    WriteFileBytes(settings_, "[WALLPAPERSET_Bounds]\r\nInnerHeight=330\r\n");
     const std::vector<std::wstring> files = {
         Sample(PathOf(L"夕焼け 1.bmp"), 0xFF8040, 0x804000),
         Sample(PathOf(L"夕焼け 2.bmp"), 0xC060A0, 0x603000),
@@ -43,7 +51,7 @@ TEST_F(SetPageTest, TheSelectionPageShowsItsListAndPreview) {
     };
     WriteListFile(files);
     app::TApp_TOOLWallpaperSet& page = StartPage();
-    MoveWindow(window_->Handle(), 40, 40, 640, 579, TRUE);
+    MoveWindow(window_->Handle(), 40, 40, 800, 640, TRUE);
     page.ListBox_BmpList().SetCaret(1);
     page.ListBox_BmpListClick();
     page.ListBox_BmpList().Select(1);
@@ -54,12 +62,8 @@ TEST_F(SetPageTest, TheSelectionPageShowsItsListAndPreview) {
     PumpMessages();
 
     const Rect bounds = WindowRect(window_->Handle());
-    win::Bitmap shot(bounds.Width(), bounds.Height());
-    HDC screen = GetDC(nullptr);
-    ASSERT_TRUE(BitBlt(shot.Dc(), 0, 0, bounds.Width(), bounds.Height(), screen, bounds.left,
-                       bounds.top, SRCCOPY));
-    ReleaseDC(nullptr, screen);
-    EXPECT_TRUE(win::SaveImageFile(shot, BesideTheProgram(L"selection.bmp")));
+    const win::Bitmap shot = CaptureWindow(window_->Handle());
+    EXPECT_TRUE(SavePng(shot, BesideTheProgram(L"selection.png")));
 
     // The preview shows the picture: its grid has more than one colour.
     RECT grid{};
