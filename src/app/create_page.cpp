@@ -9,6 +9,7 @@
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/bitmap_operations.h"
+#include "win/imaging/icons.h"
 #include "win/imaging/image_files.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
@@ -147,7 +148,7 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
 }
 
 void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
-    Require(wallpaperPane_.Create(Body().Handle(), PreviewIcon(L"ICON_WALLPAPER"),
+    Require(wallpaperPane_.Create(Body().Handle(), win::SmallProgramIcon(L"ICON_WALLPAPER"),
                                   PreviewDesignCaption(L"壁紙画像")),
             "the wallpaper preview cannot be created");
     Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);

@@ -6,6 +6,7 @@
 #include "core/component_names.h"
 #include "ui/controls/label.h"
 #include "win/desktop/monitors.h"
+#include "win/imaging/icons.h"
 #include "win/system/keys.h"
 
 namespace tessera::app {
@@ -60,7 +61,8 @@ bool TApp_TOOLWallpaperChild::Create(HWND sheet) {
 
 bool TApp_TOOLWallpaperChild::CreatePane(ui::PreviewPane& pane, const wchar_t* iconName,
                                          std::wstring_view title) {
-    return pane.Create(imageBase_.Handle(), PreviewIcon(iconName), PreviewDesignCaption(title));
+    return pane.Create(imageBase_.Handle(), win::SmallProgramIcon(iconName),
+                       PreviewDesignCaption(title));
 }
 
 // The left half is always half of the page; the right half takes the rest.

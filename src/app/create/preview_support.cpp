@@ -11,11 +11,6 @@ std::wstring PreviewCaption(std::wstring_view title, const ui::PreviewGrid& grid
     return std::wstring(title) + text + grid.ZoomText() + L"]";
 }
 
-HICON PreviewIcon(const wchar_t* name) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 16, 16, LR_SHARED));
-}
-
 std::wstring PreviewDesignCaption(std::wstring_view title) {
     return L"[ " + std::wstring(title) + L" ]";
 }

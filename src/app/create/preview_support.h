@@ -25,8 +25,6 @@ protected:
 
 // "<title> (<width>x<height>) [<zoom>]" of the grid's bitmap.
 std::wstring PreviewCaption(std::wstring_view title, const ui::PreviewGrid& grid);
-// A 16 x 16 icon of the program's resources, shared (it is never destroyed).
-HICON PreviewIcon(const wchar_t* name);
 // The caption a pane shows until its first rewrite: "[ <title> ]".
 std::wstring PreviewDesignCaption(std::wstring_view title);
 

@@ -5,6 +5,7 @@
 
 #include "win/desktop/monitors.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/imaging/icons.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::app {
@@ -12,8 +13,8 @@ namespace tessera::app {
 WallpaperPreview::WallpaperPreview(ui::Component* owner) : pane_(L"Wallpaper", owner) {}
 
 bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
-    // The system's application icon stands in until the program has artwork of its own.
-    if (!pane_.Create(parent, LoadIconW(nullptr, IDI_APPLICATION), L"[ 壁紙画像 ]", bottomSpace))
+    if (!pane_.Create(parent, win::SmallProgramIcon(L"ICON_WALLPAPER"), L"[ 壁紙画像 ]",
+                      bottomSpace))
         return false;
     Grid().SetBitmap(&composed_);
     return true;
