@@ -6,6 +6,7 @@
 
 #include "core/file_names.h"
 #include "core/text_compare.h"
+#include "win/system/error_mode.h"
 
 namespace tessera::app {
 namespace {
@@ -61,10 +62,8 @@ bool SetReadOnly(const std::wstring& path) {
 }
 
 bool CreateFolder(const std::wstring& folder) {
-    const UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
-    const bool created = CreateDirectoryW(folder.c_str(), nullptr) != FALSE;
-    SetErrorMode(previous);
-    return created || IsExistingFolder(folder);
+    const win::CriticalErrorsSuppressed suppressed;
+    return CreateDirectoryW(folder.c_str(), nullptr) != FALSE || IsExistingFolder(folder);
 }
 
 std::wstring DrivePart(std::wstring_view path) {

@@ -1,7 +1,6 @@
 #include "win/dialogs/dialog_seam.h"
 
 #include <memory>
-#include <utility>
 
 namespace tessera::win {
 namespace {
@@ -25,23 +24,11 @@ public:
     bool RunColor(CHOOSECOLORW& record) override { return ChooseColorW(&record) != FALSE; }
 };
 
-DialogRunner*& CurrentRunnerSlot() {
-    static PlatformDialogs platform;
-    static DialogRunner* current = &platform;
-    return current;
-}
-
 }  // namespace
 
 DialogRunner& CurrentDialogRunner() {
-    return *CurrentRunnerSlot();
-}
-
-ScopedDialogRunner::ScopedDialogRunner(DialogRunner& runner)
-    : previous_(std::exchange(CurrentRunnerSlot(), &runner)) {}
-
-ScopedDialogRunner::~ScopedDialogRunner() {
-    CurrentRunnerSlot() = previous_;
+    static PlatformDialogs platform;
+    return Seam<DialogRunner>::Current(platform);
 }
 
 }  // namespace tessera::win

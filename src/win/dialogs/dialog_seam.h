@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "win/system/seam.h"
+
 namespace tessera::win {
 
 class DialogRunner {
@@ -24,16 +26,7 @@ public:
 
 DialogRunner& CurrentDialogRunner();
 
-// Installs a runner for its lifetime and restores the previous one.
-class ScopedDialogRunner {
-public:
-    explicit ScopedDialogRunner(DialogRunner& runner);
-    ScopedDialogRunner(const ScopedDialogRunner&) = delete;
-    ScopedDialogRunner& operator=(const ScopedDialogRunner&) = delete;
-    ~ScopedDialogRunner();
-
-private:
-    DialogRunner* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedDialogRunner = Seam<DialogRunner>::Scope;
 
 }  // namespace tessera::win

@@ -14,6 +14,7 @@
 #include "win/files/atomic_file.h"
 #include "win/files/file_stream.h"
 #include "win/imaging/bitmap_operations.h"
+#include "win/system/error_mode.h"
 
 namespace tessera::win {
 namespace {
@@ -54,20 +55,6 @@ bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode
         return false;  // too large for memory counts as unreadable
     }
 }
-
-// Critical-error boxes (a drive not ready) are suppressed while a file is written.
-class CriticalErrorsSuppressed {
-public:
-    CriticalErrorsSuppressed() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {
-        SetErrorMode(previous_ | SEM_FAILCRITICALERRORS);
-    }
-    CriticalErrorsSuppressed(const CriticalErrorsSuppressed&) = delete;
-    CriticalErrorsSuppressed& operator=(const CriticalErrorsSuppressed&) = delete;
-    ~CriticalErrorsSuppressed() { SetErrorMode(previous_); }
-
-private:
-    UINT previous_;
-};
 
 // Hands the bitmap's pixels at 24 bits per pixel (a 32-bit bitmap through a converted
 // copy) to a writer; false when the writer fails or memory runs out.

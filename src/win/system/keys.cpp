@@ -13,8 +13,6 @@ public:
     bool MouseButtonsSwapped() const override { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 };
 
-const KeyState* installedState = nullptr;
-
 // GetAsyncKeyState reports the physical mouse buttons; the caller means the logical ones.
 int PhysicalKey(int virtualKey, const KeyState& state) {
     if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return virtualKey;
@@ -26,7 +24,7 @@ int PhysicalKey(int virtualKey, const KeyState& state) {
 
 const KeyState& CurrentKeyState() {
     static const PlatformKeyState platform;
-    return installedState ? *installedState : platform;
+    return Seam<const KeyState>::Current(platform);
 }
 
 bool KeysDown(std::initializer_list<int> virtualKeys) {
@@ -35,14 +33,6 @@ bool KeysDown(std::initializer_list<int> virtualKeys) {
         if (!state.IsPhysicallyDown(PhysicalKey(key, state))) return false;
     }
     return true;
-}
-
-ScopedKeyState::ScopedKeyState(const KeyState& state) : previous_(installedState) {
-    installedState = &state;
-}
-
-ScopedKeyState::~ScopedKeyState() {
-    installedState = previous_;
 }
 
 }  // namespace tessera::win

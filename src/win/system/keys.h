@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+#include "win/system/seam.h"
+
 namespace tessera::win {
 
 class KeyState {
@@ -21,16 +23,7 @@ bool KeysDown(std::initializer_list<int> virtualKeys);
 // The key state KeysDown consults now (the platform's unless a test installed one).
 const KeyState& CurrentKeyState();
 
-// Installs a key state for its lifetime and restores the previous one.
-class ScopedKeyState {
-public:
-    explicit ScopedKeyState(const KeyState& state);
-    ScopedKeyState(const ScopedKeyState&) = delete;
-    ScopedKeyState& operator=(const ScopedKeyState&) = delete;
-    ~ScopedKeyState();
-
-private:
-    const KeyState* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedKeyState = Seam<const KeyState>::Scope;
 
 }  // namespace tessera::win

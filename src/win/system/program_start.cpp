@@ -4,8 +4,6 @@
 
 #include <shellapi.h>
 
-#include <utility>
-
 #include "win/system/handles.h"
 
 namespace tessera::win {
@@ -25,23 +23,15 @@ public:
     }
 };
 
-ProgramStarter*& CurrentStarterSlot() {
+ProgramStarter& CurrentStarter() {
     static ShellStarter shell;
-    static ProgramStarter* current = &shell;
-    return current;
+    return Seam<ProgramStarter>::Current(shell);
 }
 
 }  // namespace
 
 void StartProgram(const std::wstring& path) {
-    CurrentStarterSlot()->Start(path);
-}
-
-ScopedProgramStarter::ScopedProgramStarter(ProgramStarter& starter)
-    : previous_(std::exchange(CurrentStarterSlot(), &starter)) {}
-
-ScopedProgramStarter::~ScopedProgramStarter() {
-    CurrentStarterSlot() = previous_;
+    CurrentStarter().Start(path);
 }
 
 }  // namespace tessera::win

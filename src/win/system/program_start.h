@@ -3,6 +3,8 @@
 // tests install a starter that records what would have been started.
 #include <string>
 
+#include "win/system/seam.h"
+
 namespace tessera::win {
 
 class ProgramStarter {
@@ -15,16 +17,7 @@ public:
 // click; a failure is not reported.
 void StartProgram(const std::wstring& path);
 
-// Installs a starter for its lifetime and restores the previous one.
-class ScopedProgramStarter {
-public:
-    explicit ScopedProgramStarter(ProgramStarter& starter);
-    ScopedProgramStarter(const ScopedProgramStarter&) = delete;
-    ScopedProgramStarter& operator=(const ScopedProgramStarter&) = delete;
-    ~ScopedProgramStarter();
-
-private:
-    ProgramStarter* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedProgramStarter = Seam<ProgramStarter>::Scope;
 
 }  // namespace tessera::win

@@ -6,7 +6,6 @@ namespace tessera::win {
 namespace {
 
 HWND applicationWindow = nullptr;
-Prompter* installedPrompter = nullptr;
 
 // The box comes up in front: the active window (else the application window) is raised
 // first, so that the box is not hidden behind another of the program's windows.
@@ -46,7 +45,7 @@ PromptRequest MakePromptRequest(std::wstring_view text, UINT buttons, std::wstri
 
 Prompter& CurrentPrompter() {
     static MessageBoxPrompter platform;
-    return installedPrompter ? *installedPrompter : platform;
+    return Seam<Prompter>::Current(platform);
 }
 
 void ShowInfo(std::wstring_view text) {
@@ -59,14 +58,6 @@ int AskYesNo(std::wstring_view text, std::wstring_view caption, UINT extraStyle)
 
 int AskYesNoCancel(std::wstring_view text, std::wstring_view caption, UINT extraStyle) {
     return Ask(text, MB_YESNOCANCEL, caption, extraStyle);
-}
-
-ScopedPrompter::ScopedPrompter(Prompter& prompter) : previous_(installedPrompter) {
-    installedPrompter = &prompter;
-}
-
-ScopedPrompter::~ScopedPrompter() {
-    installedPrompter = previous_;
 }
 
 }  // namespace tessera::win

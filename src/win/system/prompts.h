@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/system/seam.h"
+
 namespace tessera::win {
 
 // The window that owns message boxes (the main window sets itself here).
@@ -40,16 +42,7 @@ int AskYesNoCancel(std::wstring_view text, std::wstring_view caption = {}, UINT 
 // The prompter the boxes go through now.
 Prompter& CurrentPrompter();
 
-// Installs a prompter for its lifetime and restores the previous one.
-class ScopedPrompter {
-public:
-    explicit ScopedPrompter(Prompter& prompter);
-    ScopedPrompter(const ScopedPrompter&) = delete;
-    ScopedPrompter& operator=(const ScopedPrompter&) = delete;
-    ~ScopedPrompter();
-
-private:
-    Prompter* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedPrompter = Seam<Prompter>::Scope;
 
 }  // namespace tessera::win

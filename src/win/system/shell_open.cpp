@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include <utility>
-
 namespace tessera::win {
 namespace {
 
@@ -17,23 +15,15 @@ public:
     }
 };
 
-ShellOpener*& CurrentOpenerSlot() {
+ShellOpener& CurrentOpener() {
     static PlatformShell platform;
-    static ShellOpener* current = &platform;
-    return current;
+    return Seam<ShellOpener>::Current(platform);
 }
 
 }  // namespace
 
 bool OpenWithShell(HWND owner, const std::wstring& path) {
-    return CurrentOpenerSlot()->Open(owner, path);
-}
-
-ScopedShellOpener::ScopedShellOpener(ShellOpener& opener)
-    : previous_(std::exchange(CurrentOpenerSlot(), &opener)) {}
-
-ScopedShellOpener::~ScopedShellOpener() {
-    CurrentOpenerSlot() = previous_;
+    return CurrentOpener().Open(owner, path);
 }
 
 }  // namespace tessera::win

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "win/system/seam.h"
+
 namespace tessera::win {
 
 class ShellOpener {
@@ -16,16 +18,7 @@ public:
 
 bool OpenWithShell(HWND owner, const std::wstring& path);
 
-// Installs an opener for its lifetime and restores the previous one.
-class ScopedShellOpener {
-public:
-    explicit ScopedShellOpener(ShellOpener& opener);
-    ScopedShellOpener(const ScopedShellOpener&) = delete;
-    ScopedShellOpener& operator=(const ScopedShellOpener&) = delete;
-    ~ScopedShellOpener();
-
-private:
-    ShellOpener* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedShellOpener = Seam<ShellOpener>::Scope;
 
 }  // namespace tessera::win

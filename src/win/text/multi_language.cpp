@@ -44,21 +44,11 @@ public:
     std::optional<int> Detect(ByteView sample) override { return DetectWithMultiLanguage(sample); }
 };
 
-ServiceDetector gServiceDetector;
-CodePageDetector* gDetector = &gServiceDetector;
-
 }  // namespace
 
 CodePageDetector& CurrentCodePageDetector() {
-    return *gDetector;
-}
-
-ScopedCodePageDetector::ScopedCodePageDetector(CodePageDetector& detector) : previous_(gDetector) {
-    gDetector = &detector;
-}
-
-ScopedCodePageDetector::~ScopedCodePageDetector() {
-    gDetector = previous_;
+    static ServiceDetector service;
+    return Seam<CodePageDetector>::Current(service);
 }
 
 std::optional<int> DetectWithMultiLanguage(ByteView sample) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text_encoding.h"
+#include "win/system/seam.h"
 
 namespace tessera::win {
 
@@ -20,16 +21,8 @@ public:
 
 CodePageDetector& CurrentCodePageDetector();  // the service itself unless scripted
 
-class ScopedCodePageDetector {
-public:
-    explicit ScopedCodePageDetector(CodePageDetector& detector);
-    ScopedCodePageDetector(const ScopedCodePageDetector&) = delete;
-    ScopedCodePageDetector& operator=(const ScopedCodePageDetector&) = delete;
-    ~ScopedCodePageDetector();
-
-private:
-    CodePageDetector* previous_;
-};
+// Installs an implementation for its lifetime and restores the previous one.
+using ScopedCodePageDetector = Seam<CodePageDetector>::Scope;
 
 // IMultiLanguage2::DetectInputCodepage with no flags, no preferred code page, one answer.
 std::optional<int> DetectWithMultiLanguage(ByteView sample);

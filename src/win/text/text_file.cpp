@@ -10,6 +10,7 @@
 #include "core/text_decode.h"
 #include "core/text_file_system.h"
 #include "win/files/atomic_file.h"
+#include "win/system/error_mode.h"
 #include "win/system/handles.h"
 #include "win/system/message_pump.h"
 #include "win/system/program_identity.h"
@@ -117,18 +118,6 @@ std::optional<Bytes> EncodeCodePage(std::wstring_view text, unsigned codePage) {
     return std::move(narrow->bytes);
 }
 
-// Suppresses the system's critical-error boxes (drive not ready) for one scope.
-class ScopedErrorMode {
-public:
-    ScopedErrorMode() : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {}
-    ScopedErrorMode(const ScopedErrorMode&) = delete;
-    ScopedErrorMode& operator=(const ScopedErrorMode&) = delete;
-    ~ScopedErrorMode() { SetErrorMode(previous_); }
-
-private:
-    UINT previous_;
-};
-
 class SystemTextFiles final : public TextFileSystem {
 public:
     bool IsFile(const std::wstring& path) const override {
@@ -199,7 +188,7 @@ std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
 }
 
 bool WriteTextFile(const std::wstring& path, std::wstring_view text, TextEncoding encoding) {
-    const ScopedErrorMode errorMode;
+    const CriticalErrorsSuppressed errorMode;
     try {
         AtomicFileWriter writer(path);
         if (!writer.Open()) return false;
