@@ -23,21 +23,18 @@ namespace {
 class SetPartsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame_ =
-            CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
-                            400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        frame_ = CreateTestFrame({100, 100, 500, 400});
         ASSERT_TRUE(frame_);
-        ASSERT_TRUE(panel_.Create(frame_, RECT{0, 0, 400, 300}));
+        ASSERT_TRUE(panel_.Create(frame_.get(), RECT{0, 0, 400, 300}));
         ASSERT_TRUE(list_.Create(panel_.Handle(), RECT{0, 0, 400, 160}));  // 10 rows
     }
-    void TearDown() override { DestroyWindow(frame_); }
 
     void Fill(int count) {
         const TMyWStringsUpdate update(entries_);
         for (int i = 0; i < count; ++i) entries_.Add(L"C:\\p\\" + std::to_wstring(i) + L".bmp");
     }
 
-    HWND frame_ = nullptr;
+    win::UniqueWindow frame_;
     ui::Panel panel_{L"Panel_Test", nullptr};
     ui::ListBox list_{L"ListBox_BmpList", nullptr};
     app::TMyListBoxExStrings entries_{list_};

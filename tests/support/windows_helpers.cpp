@@ -69,6 +69,12 @@ Rect WindowRect(HWND window) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+win::UniqueWindow CreateTestFrame(const Rect& bounds) {
+    return win::UniqueWindow(CreateWindowExW(
+        0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, bounds.left, bounds.top,
+        bounds.Width(), bounds.Height(), nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+}
+
 void DropFiles(HWND window, const std::vector<std::wstring>& names) {
     std::wstring list;
     for (const std::wstring& name : names) list += name + L'\0';

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "win/system/handles.h"
 
 namespace tessera::testing {
 
@@ -28,6 +29,8 @@ std::wstring BesideTheProgram(const std::wstring& name);
 // Handles the messages waiting in this thread's queue.
 void PumpMessages();
 Rect WindowRect(HWND window);
+// A visible top-level window for the controls under test to sit on.
+win::UniqueWindow CreateTestFrame(const Rect& bounds);
 // Posts WM_DROPFILES to a window as the shell does: a DROPFILES block with the names.
 void DropFiles(HWND window, const std::vector<std::wstring>& names);
 

@@ -25,16 +25,13 @@ namespace {
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame_ =
-            CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
-                            400, 300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        frame_ = CreateTestFrame({100, 100, 500, 400});
         ASSERT_TRUE(frame_);
-        ASSERT_TRUE(panel_.Create(frame_, RECT{0, 0, 400, 300}));
+        ASSERT_TRUE(panel_.Create(frame_.get(), RECT{0, 0, 400, 300}));
     }
-    void TearDown() override { DestroyWindow(frame_); }
     HWND Parent() const { return panel_.Handle(); }
 
-    HWND frame_ = nullptr;
+    win::UniqueWindow frame_;
     ui::Panel panel_{L"Panel_Control", nullptr};
 };
 

@@ -17,22 +17,19 @@ namespace {
 class PreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame_ =
-            CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 600, 500,
-                            406, 306, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        frame_ = CreateTestFrame({600, 500, 1006, 806});
         ASSERT_TRUE(frame_);
-        ASSERT_TRUE(host_.Create(frame_));
+        ASSERT_TRUE(host_.Create(frame_.get()));
         Resize(406, 306);
         SetCursorPos(5, 5);  // away from the preview
         PumpMessages();
     }
-    void TearDown() override { DestroyWindow(frame_); }
     void Resize(int width, int height) { MoveWindow(host_.Handle(), 0, 0, width, height, TRUE); }
     ui::PreviewGrid& Grid() { return host_.Grid(); }
 
     ScriptedKeyState keys_;
     win::ScopedKeyState scopedKeys_{keys_};
-    HWND frame_ = nullptr;
+    win::UniqueWindow frame_;
     ui::PreviewHost host_{L"Panel_Wallpaper", nullptr, L"Grid_Wallpaper"};
 };
 
@@ -147,7 +144,7 @@ TEST_F(PreviewTest, ZoomActionsFollowTheFocusedPreview) {
     SetFocus(Grid().Handle());
     for (const auto& action : actions.Actions()) EXPECT_TRUE(action->Enabled()) << action->Id();
     EXPECT_TRUE(actions[Zoom::Fit].Checked());
-    SetFocus(frame_);
+    SetFocus(frame_.get());
     EXPECT_FALSE(actions[Zoom::Up].Enabled());
 }
 
