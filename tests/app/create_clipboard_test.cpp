@@ -56,9 +56,7 @@ constexpr wchar_t kHelperMayGo[] = L"TesseraClipboardHelperMayGo";
 // until then: Wine drops the clipboard's notices sent by a process that has ended.
 bool SeenFromAnotherProcess(const std::function<bool()>& seen) {
     const win::UniqueKernelHandle mayGo(CreateEventW(nullptr, TRUE, FALSE, kHelperMayGo));
-    wchar_t program[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    std::wstring command = L"\"" + std::wstring(program) +
+    std::wstring command = L"\"" + ThisProgram() +
                            L"\" --gtest_also_run_disabled_tests "
                            L"--gtest_filter=CreateClipboardHelper.DISABLED_PutsAPicture";
     STARTUPINFOW startup{sizeof startup};

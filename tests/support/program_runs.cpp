@@ -9,7 +9,7 @@ std::wstring FolderOf(const std::wstring& path) {
     return path.substr(0, path.find_last_of(L'\\'));
 }
 
-std::wstring TempFolder() {
+std::wstring SystemTempPath() {
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
     return folder;
@@ -50,12 +50,6 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
-std::wstring ThisProgram() {
-    wchar_t path[MAX_PATH * 4];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-    return std::wstring(path, length);
-}
-
 std::wstring BuiltProgram(const std::wstring& relativePath) {
     return FolderOf(FolderOf(ThisProgram())) + L"\\" + relativePath;
 }
@@ -80,8 +74,8 @@ ProgramRun RunProgram(const std::wstring& program, const std::wstring& arguments
     static int runs = 0;
     const std::wstring run =
         std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++runs);
-    const std::wstring outPath = TempFolder() + L"tessera_run_out_" + run + L".txt";
-    const std::wstring errorPath = TempFolder() + L"tessera_run_err_" + run + L".txt";
+    const std::wstring outPath = SystemTempPath() + L"tessera_run_out_" + run + L".txt";
+    const std::wstring errorPath = SystemTempPath() + L"tessera_run_err_" + run + L".txt";
     ProgramRun result{};
     {
         const win::UniqueFile out = InheritableFile(outPath);

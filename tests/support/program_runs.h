@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/windows_helpers.h"
 #include "win/system/handles.h"
 
 namespace tessera::testing {
@@ -14,9 +15,6 @@ struct ProgramRun {
     std::wstring out;    // standard output, read as UTF-8
     std::wstring error;  // standard error, read as UTF-8
 };
-
-// This test program's own file.
-std::wstring ThisProgram();
 
 // A program of the build tree from its folder below the build root ("src\cli\tessera-cli.exe");
 // the tests sit in "tests", beside "src".

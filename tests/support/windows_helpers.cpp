@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/file_names.h"
+
 namespace tessera::testing {
 
 TempFolder::TempFolder() {
@@ -48,11 +50,14 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     fclose(file);
 }
 
+std::wstring ThisProgram() {
+    wchar_t path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    return std::wstring(path, length);
+}
+
 std::wstring BesideTheProgram(const std::wstring& name) {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::wstring program(path);
-    return program.substr(0, program.find_last_of(L'\\') + 1) + name;
+    return FolderWithSeparator(ThisProgram()) + name;
 }
 
 void PumpMessages() {

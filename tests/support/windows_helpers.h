@@ -24,6 +24,8 @@ private:
 
 std::string ReadFileBytes(const std::wstring& path);
 void WriteFileBytes(const std::wstring& path, const std::string& bytes);
+// This test program's own file.
+std::wstring ThisProgram();
 // A file in the folder of the test program (pictures the tests leave to look at).
 std::wstring BesideTheProgram(const std::wstring& name);
 // Handles the messages waiting in this thread's queue.

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "core/codecs/image_format.h"
 #include "core/file_names.h"
 #include "core/text_compare.h"
 #include "win/system/keys.h"
@@ -24,9 +25,7 @@ std::wstring ProgramFilesFolder() {
 }
 
 bool IsShortcut(const std::wstring& path) {
-    const std::wstring name = ExtractFileName(path);
-    const std::size_t dot = name.rfind(L'.');
-    return dot != std::wstring::npos && SimpleUpperCase(name.substr(dot)) == L".LNK";
+    return codecs::LowerExtension(path) == L".lnk";
 }
 
 }  // namespace
