@@ -9,11 +9,18 @@ shift 2
 [[ $program == *.exe ]] || program=$program.exe
 name=$(basename "$program")
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
 set +e
-"$WINE" "$program" "$@" | tee "$out"
+# The program's standard error goes through a file, not straight to CTest: when no Wine
+# program runs for a moment the desktop process ends, and the next program to open a
+# window starts it again with its own standard error. The desktop then lives as long as
+# any program of the session does, and CTest would wait for that error pipe to close
+# until the test timed out, long after it had passed.
+"$WINE" "$program" "$@" 2>"$err" | tee "$out"
 status=${PIPESTATUS[0]}
 set -e
+cat "$err" >&2
 # A test that fails without a word of its own still says how it ended.
 if [ "$status" -ne 0 ]; then
   echo "wine-run: $name exited with status $status" >&2
