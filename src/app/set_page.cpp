@@ -1,6 +1,5 @@
 #include "app/set_page.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -9,13 +8,12 @@
 #include "app/program.h"
 #include "app/set/file_paths.h"
 #include "app/set/scoped_state.h"
-#include "core/sort_state.h"
+#include "app/set/set_tables.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
-#include "win/system/shell_open.h"
 #include "win/system/special_folders.h"
 
 namespace tessera::app {
@@ -23,178 +21,11 @@ namespace {
 
 using enum PageCommand;
 using enum SetCommand;
-constexpr unsigned kOff = ui::kActionDisabled;
-
-constexpr ui::ActionSpec kActions[] = {
-    {.command = FileOpenFile,
-     .name = L"Action_FileOpenFile",
-     .caption = L"画像を追加(&O)...",
-     .hint = L"画像ファイルをリストに追加",
-     .imageIndex = STD_FILEOPEN},
-    {.command = FileOpenFolder,
-     .name = L"Action_FileOpenFolder",
-     .caption = L"フォルダ内の画像を追加(&F)...",
-     .hint = L"フォルダ内の画像をサブフォルダも含めてリストに追加",
-     .imageIndex = STD_FILEOPEN},
-    {.command = FileOpenThisFolder,
-     .name = L"Action_FileOpenThisFolder",
-     .caption = L"選択フォルダ内の画像のみ追加(&D)...",
-     .hint = L"フォルダ内の画像のみをリストに追加",
-     .imageIndex = STD_FILEOPEN},
-    {.command = FileOpenBmpFolder,
-     .name = L"Action_FileOpenBmpFolder",
-     .caption = L"画像ファイルのフォルダを開く",
-     .hint = L"リストで選択されている画像ファイルのフォルダを開く",
-     .imageIndex = STD_FIND,
-     .flags = kOff},
-    {.command = ListDel,
-     .name = L"Action_ListDel",
-     .caption = L"リストから削除(&D)",
-     .hint = L"リストから削除",
-     .imageIndex = STD_DELETE,
-     .flags = kOff},
-    {.command = Sort,
-     .name = L"Action_Sort",
-     .caption = L"リストをソート(&S)",
-     .hint = L"リストをソート",
-     .flags = kOff},
-    {.command = WallpaperSet,
-     .name = L"Action_WallpaperSet",
-     .caption = L"壁紙に適用(&W)",
-     .hint = L"壁紙に適用",
-     .imageIndex = STD_PROPERTIES},
-    {.command = WallpaperSelStyle,
-     .name = L"Action_WallpaperSelStyle",
-     .caption = L"スタイル選択(&S)",
-     .hint = L"壁紙の表示スタイルを選択"},
-    {.command = WallpaperSelColor,
-     .name = L"Action_WallpaperSelColor",
-     .caption = L"背景色選択(&C)",
-     .hint = L"背景色選択"},
-    {.command = FileCmd,
-     .name = L"Action_FileCmd",
-     .caption = L"ファイル操作(&L)",
-     .hint = L"ファイル操作"},
-    {.command = SortFileName,
-     .name = L"Action_SortFileName",
-     .caption = L"ファイル名でソート(&F)",
-     .hint = L"フォルダも含めたファイル名でソート"},
-    {.command = SortPath,
-     .name = L"Action_SortPath",
-     .caption = L"フォルダ名でソート(&P)",
-     .hint = L"ファイルのフォルダ名でソート"},
-    {.command = SortName,
-     .name = L"Action_SortName",
-     .caption = L"名前でソート(&N)",
-     .hint = L"ファイルの名前のみでソート"},
-    {.command = FileCmdRename,
-     .name = L"Action_FileCmdRename",
-     .caption = L"名前の変更(&M)",
-     .hint = L"ファイル名の変更"},
-    {.command = FileCmdMove,
-     .name = L"Action_FileCmdMove",
-     .caption = L"ファイル移動(&M)",
-     .hint = L"ファイル移動"},
-    {.command = FileCmdCopy,
-     .name = L"Action_FileCmdCopy",
-     .caption = L"ファイルコピー(&C)",
-     .hint = L"ファイルコピー"},
-    {.command = FileCmdDelete,
-     .name = L"Action_FileCmdDelete",
-     .caption = L"メディアから削除(&D)",
-     .hint = L"ファイルをメディアから削除"},
-    {.command = FileCmdTrash,
-     .name = L"Action_FileCmdTrash",
-     .caption = L"ごみ箱へ",
-     .hint = L"ファイルをごみ箱へ送る",
-     .imageIndex = STD_DELETE},
-};
-static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
-
-// The Tag of each sort command: the key it sorts by.
-struct SortCommand {
-    SetCommand command;
-    int tag;
-};
-constexpr SortCommand kSortCommands[] = {
-    {SortFileName, kSortByFileName}, {SortPath, kSortByPath}, {SortName, kSortByName}};
-
-constexpr const wchar_t* kSep = ui::kSeparator;
-constexpr ui::MenuItemSpec kMenu[] = {
-    {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
-    {.level = 1, .command = FileOpenFile},
-    {.level = 1, .command = FileOpenFolder},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = Sort, .name = L"MenuItem_Sort"},
-    {.level = 2, .command = SortFileName},
-    {.level = 2, .command = SortPath},
-    {.level = 2, .command = SortName},
-    {.level = 1, .command = ListDel},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileOpenBmpFolder},
-    {.level = 1, .command = FileCmd, .name = L"MenuItem_FileCmd"},
-    {.level = 2, .command = FileCmdRename},
-    {.level = 2, .command = FileCmdMove},
-    {.level = 2, .command = FileCmdCopy},
-    {.level = 2, .caption = kSep},
-    {.level = 2, .command = FileCmdDelete},
-    {.level = 3, .command = FileCmdTrash},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileExit},
-    {.caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
-    {.level = 1, .command = WallpaperSet},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_WallpaperSelStyle"},
-    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_WallpaperSelColor"},
-};
-
-constexpr ui::MenuItemSpec kListPopup[] = {
-    {.command = SortFileName},
-    {.command = SortPath},
-    {.command = SortName},
-    {.command = ListDel},
-    {.caption = kSep},
-    {.command = FileOpenBmpFolder},
-    {.command = FileCmd},
-    {.level = 1, .command = FileCmdRename},
-    {.level = 1, .command = FileCmdMove},
-    {.level = 1, .command = FileCmdCopy},
-    {.level = 1, .caption = kSep},
-    {.level = 1, .command = FileCmdDelete},
-    {.level = 2, .command = FileCmdTrash},
-};
-
-constexpr ui::MenuItemSpec kPreviewPopup[] = {
-    {.command = FileOpenFile}, {.command = FileOpenFolder}, {.command = FileOpenBmpFolder},
-    {.caption = kSep},         {.command = WallpaperSet},
-};
-
-constexpr ui::ToolButtonSpec kFileTools[] = {
-    {.command = FileOpenFile},
-    {.command = FileOpenFolder},
-    {.command = FileOpenThisFolder},
-    {.command = FileOpenBmpFolder},
-};
-constexpr ui::ToolButtonSpec kListTools[] = {{.command = ListDel}, {.command = WallpaperSet}};
-constexpr ToolGroup kToolGroups[] = {kFileTools, kListTools, kZoomTools, kDisplayOptionTools};
-
-const PageTables kTables{
-    .formName = L"App_TOOLWallpaperSet",
-    .caption = L"壁紙選択",
-    .optionSection = L"WALLPAPERSET_Option",
-    .shared = {.versionCaption = L"バージョン情報(&V)",
-               .optionMenuCaption = L"表示(&S)",
-               .optionMenuName = L"MenuItem_View"},
-    .actions = kActions,
-    .menu = kMenu,
-    .toolGroups = kToolGroups,
-};
 
 // The style menu's entries, in the order of the style combo.
 constexpr const wchar_t* kStyleEntries[] = {L"中央に表示(&C)", L"並べて表示(&T)",
                                             L"拡大して表示(&S)"};
 
-constexpr wchar_t kBoundsSection[] = L"WALLPAPERSET_Bounds";
 constexpr int kInnerHeight = 265;
 constexpr int kControlWidth = 187;
 constexpr int kSplitterHeight = 7;
@@ -208,7 +39,7 @@ constexpr int kCustomColorEntry = 0;
 }  // namespace
 
 TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner)
-    : WallpaperPage(kTables, owner),
+    : WallpaperPage(kSetPageTables, owner),
       panelBase_(L"Panel_Base", this),
       controlPanel_(&panelBase_),
       preview_(&panelBase_),
@@ -566,139 +397,6 @@ void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
                         SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
                         controlPanel_.ColorBox_SelColor().SelectedColor(), 0, 0);
     SetHint(grid, CurrentImage());
-}
-
-// With the preview focused the current image's folder, otherwise the focus row's.
-void TApp_TOOLWallpaperSet::Action_FileOpenBmpFolderExecute() {
-    std::wstring folder;
-    if (GetFocus() == preview_.Grid().Handle()) {
-        folder = FolderOf(CurrentImage());
-    } else {
-        const int row = listBox_.Caret();
-        if (row < 0 || row >= entries_.Count()) {
-            win::ShowInfo(L"ファイルが選択されていません");
-            return;
-        }
-        folder = FolderOf(entries_.At(row));
-    }
-    if (folder.empty()) return;
-    if (!IsExistingFolder(folder)) {
-        win::ShowInfo(folder + L"\rフォルダが存在しません");
-        return;
-    }
-    win::OpenWithShell(Handle(), folder);
-}
-
-void TApp_TOOLWallpaperSet::Action_FileOpenFileExecute() {
-    const TMyWStrings* files = dialogs_.ChooseImageFiles(win::KeysDown({VK_SHIFT}));
-    if (files) AddFiles(*files);
-}
-
-// A folder with its trailing "\" is read with all its subfolders.
-void TApp_TOOLWallpaperSet::Action_FileOpenFolderExecute() {
-    const auto folder = dialogs_.ChooseImageFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    TMyWStrings paths;
-    paths.Add(*folder);
-    AddFiles(paths);
-}
-
-void TApp_TOOLWallpaperSet::Action_FileOpenThisFolderExecute() {
-    const auto folder = dialogs_.ChooseImageFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    const ScopedWaitCursor wait;
-    win::AddFolderImages(images_, *folder);
-    PopupMenu_BmpListPopup();
-}
-
-// The list keeps its focus row number; the bold row follows the current image.
-void TApp_TOOLWallpaperSet::Action_SortFileNameExecute(SetCommand command) {
-    const auto used =
-        std::find_if(std::begin(kSortCommands), std::end(kSortCommands),
-                     [command](const SortCommand& s) { return s.command == command; });
-    sortState_ = SortFileNames(entries_, sortState_, used->tag);
-    for (const SortCommand& sort : kSortCommands) {
-        ui::Action& action = ActionFor(sort.command);
-        action.SetCaption(SortCaption(action.Caption(), sort.tag, sortState_));
-    }
-}
-
-template <typename Step>
-void TApp_TOOLWallpaperSet::ForEachHighlighted(Step step) {
-    for (int row : listBox_.SelectedIndices()) {
-        if (row >= entries_.Count()) continue;
-        if (step(entries_.At(row)) == IDCANCEL) return;
-    }
-}
-
-void TApp_TOOLWallpaperSet::Action_FileCmdRenameExecute() {
-    ForEachHighlighted(
-        [this](const std::wstring& entry) { return fileCommands_.RenameEntryFile(entry); });
-}
-
-// The page takes no input while files move.
-void TApp_TOOLWallpaperSet::Action_FileCmdMoveExecute() {
-    if (listBox_.SelectedCount() == 0) return;
-    const ScopedDisabledWindow disabled(Handle());
-    const auto folder = dialogs_.ChooseMoveFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    ForEachHighlighted([this, &folder](const std::wstring& entry) {
-        return fileCommands_.MoveEntryFile(entry, *folder);
-    });
-}
-
-// The list is not redrawn while files are copied; the page stays usable.
-void TApp_TOOLWallpaperSet::Action_FileCmdCopyExecute() {
-    if (listBox_.SelectedCount() == 0) return;
-    const TMyWStringsUpdate update(entries_);
-    const auto folder = dialogs_.ChooseCopyFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    ForEachHighlighted([this, &folder](const std::wstring& entry) {
-        return fileCommands_.CopyEntryFile(entry, *folder);
-    });
-}
-
-// The highlighted paths are taken before the first file goes: sending one file away
-// removes all its entries, which moves the rows below them.
-void TApp_TOOLWallpaperSet::Action_FileCmdTrashExecute() {
-    if (listBox_.SelectedCount() == 0) return;
-    if (win::AskYesNo(L"選択ファイルをメディアから削除します\rよろしいですか", L"ファイル削除",
-                      MB_DEFBUTTON2) != IDYES)
-        return;
-    const int count = entries_.Count();
-    const int focus = listBox_.Caret();
-    std::vector<std::wstring> paths;
-    for (int row : listBox_.SelectedIndices()) paths.push_back(entries_.At(row));
-    const TMyWStringsUpdate update(entries_);
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-        if (fileCommands_.TrashEntryFile(*path) == IDCANCEL) break;
-    }
-    if (entries_.Count() == count) return;
-    if (entries_.Count() > 0) listBox_.SetCaret(std::clamp(focus, 0, entries_.Count() - 1));
-    OpenSelected();
-}
-
-void TApp_TOOLWallpaperSet::LoadSettings(TMyIniFile& file) {
-    WallpaperPage::LoadSettings(file);
-    const int height = panelBase_.ClientSize().height;
-    const int stored = file.ReadInteger(kBoundsSection, L"InnerHeight", height);
-    if (stored > 0 && stored != height) {
-        SetWindowPos(panelBase_.Handle(), nullptr, 0, 0, panelBase_.ClientSize().width, stored,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Body().Arrange();
-    }
-    dialogs_.LoadSettings(file);
-}
-
-void TApp_TOOLWallpaperSet::SaveSettings(TMyIniFile& file) {
-    WallpaperPage::SaveSettings(file);
-    file.WriteInteger(kBoundsSection, L"InnerHeight", panelBase_.ClientSize().height);
-    dialogs_.SaveSettings(file);
-}
-
-// Written at the end of the program and of the session; Shift and Ctrl held skip it.
-void TApp_TOOLWallpaperSet::SaveFiles() {
-    if (!listFileName_.empty()) win::StoreListFile(entries_, listFileName_);
 }
 
 }  // namespace tessera::app

@@ -1,0 +1,174 @@
+#include "app/set/set_tables.h"
+
+#include <commctrl.h>
+
+namespace tessera::app {
+namespace {
+
+using enum PageCommand;
+using enum SetCommand;
+constexpr unsigned kOff = ui::kActionDisabled;
+
+constexpr ui::ActionSpec kActions[] = {
+    {.command = FileOpenFile,
+     .name = L"Action_FileOpenFile",
+     .caption = L"画像を追加(&O)...",
+     .hint = L"画像ファイルをリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenFolder,
+     .name = L"Action_FileOpenFolder",
+     .caption = L"フォルダ内の画像を追加(&F)...",
+     .hint = L"フォルダ内の画像をサブフォルダも含めてリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenThisFolder,
+     .name = L"Action_FileOpenThisFolder",
+     .caption = L"選択フォルダ内の画像のみ追加(&D)...",
+     .hint = L"フォルダ内の画像のみをリストに追加",
+     .imageIndex = STD_FILEOPEN},
+    {.command = FileOpenBmpFolder,
+     .name = L"Action_FileOpenBmpFolder",
+     .caption = L"画像ファイルのフォルダを開く",
+     .hint = L"リストで選択されている画像ファイルのフォルダを開く",
+     .imageIndex = STD_FIND,
+     .flags = kOff},
+    {.command = ListDel,
+     .name = L"Action_ListDel",
+     .caption = L"リストから削除(&D)",
+     .hint = L"リストから削除",
+     .imageIndex = STD_DELETE,
+     .flags = kOff},
+    {.command = Sort,
+     .name = L"Action_Sort",
+     .caption = L"リストをソート(&S)",
+     .hint = L"リストをソート",
+     .flags = kOff},
+    {.command = WallpaperSet,
+     .name = L"Action_WallpaperSet",
+     .caption = L"壁紙に適用(&W)",
+     .hint = L"壁紙に適用",
+     .imageIndex = STD_PROPERTIES},
+    {.command = WallpaperSelStyle,
+     .name = L"Action_WallpaperSelStyle",
+     .caption = L"スタイル選択(&S)",
+     .hint = L"壁紙の表示スタイルを選択"},
+    {.command = WallpaperSelColor,
+     .name = L"Action_WallpaperSelColor",
+     .caption = L"背景色選択(&C)",
+     .hint = L"背景色選択"},
+    {.command = FileCmd,
+     .name = L"Action_FileCmd",
+     .caption = L"ファイル操作(&L)",
+     .hint = L"ファイル操作"},
+    {.command = SortFileName,
+     .name = L"Action_SortFileName",
+     .caption = L"ファイル名でソート(&F)",
+     .hint = L"フォルダも含めたファイル名でソート"},
+    {.command = SortPath,
+     .name = L"Action_SortPath",
+     .caption = L"フォルダ名でソート(&P)",
+     .hint = L"ファイルのフォルダ名でソート"},
+    {.command = SortName,
+     .name = L"Action_SortName",
+     .caption = L"名前でソート(&N)",
+     .hint = L"ファイルの名前のみでソート"},
+    {.command = FileCmdRename,
+     .name = L"Action_FileCmdRename",
+     .caption = L"名前の変更(&M)",
+     .hint = L"ファイル名の変更"},
+    {.command = FileCmdMove,
+     .name = L"Action_FileCmdMove",
+     .caption = L"ファイル移動(&M)",
+     .hint = L"ファイル移動"},
+    {.command = FileCmdCopy,
+     .name = L"Action_FileCmdCopy",
+     .caption = L"ファイルコピー(&C)",
+     .hint = L"ファイルコピー"},
+    {.command = FileCmdDelete,
+     .name = L"Action_FileCmdDelete",
+     .caption = L"メディアから削除(&D)",
+     .hint = L"ファイルをメディアから削除"},
+    {.command = FileCmdTrash,
+     .name = L"Action_FileCmdTrash",
+     .caption = L"ごみ箱へ",
+     .hint = L"ファイルをごみ箱へ送る",
+     .imageIndex = STD_DELETE},
+};
+static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
+
+constexpr const wchar_t* kSep = ui::kSeparator;
+constexpr ui::MenuItemSpec kMenu[] = {
+    {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
+    {.level = 1, .command = FileOpenFile},
+    {.level = 1, .command = FileOpenFolder},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = Sort, .name = L"MenuItem_Sort"},
+    {.level = 2, .command = SortFileName},
+    {.level = 2, .command = SortPath},
+    {.level = 2, .command = SortName},
+    {.level = 1, .command = ListDel},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileOpenBmpFolder},
+    {.level = 1, .command = FileCmd, .name = L"MenuItem_FileCmd"},
+    {.level = 2, .command = FileCmdRename},
+    {.level = 2, .command = FileCmdMove},
+    {.level = 2, .command = FileCmdCopy},
+    {.level = 2, .caption = kSep},
+    {.level = 2, .command = FileCmdDelete},
+    {.level = 3, .command = FileCmdTrash},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileExit},
+    {.caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
+    {.level = 1, .command = WallpaperSet},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_WallpaperSelStyle"},
+    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_WallpaperSelColor"},
+};
+
+constexpr ui::MenuItemSpec kListPopupItems[] = {
+    {.command = SortFileName},
+    {.command = SortPath},
+    {.command = SortName},
+    {.command = ListDel},
+    {.caption = kSep},
+    {.command = FileOpenBmpFolder},
+    {.command = FileCmd},
+    {.level = 1, .command = FileCmdRename},
+    {.level = 1, .command = FileCmdMove},
+    {.level = 1, .command = FileCmdCopy},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = FileCmdDelete},
+    {.level = 2, .command = FileCmdTrash},
+};
+
+constexpr ui::MenuItemSpec kPreviewPopupItems[] = {
+    {.command = FileOpenFile}, {.command = FileOpenFolder}, {.command = FileOpenBmpFolder},
+    {.caption = kSep},         {.command = WallpaperSet},
+};
+
+constexpr ui::ToolButtonSpec kFileTools[] = {
+    {.command = FileOpenFile},
+    {.command = FileOpenFolder},
+    {.command = FileOpenThisFolder},
+    {.command = FileOpenBmpFolder},
+};
+constexpr ui::ToolButtonSpec kListTools[] = {{.command = ListDel}, {.command = WallpaperSet}};
+constexpr ToolGroup kToolGroups[] = {kFileTools, kListTools, kZoomTools, kDisplayOptionTools};
+
+}  // namespace
+
+const PageTables kSetPageTables{
+    .formName = L"App_TOOLWallpaperSet",
+    .caption = L"壁紙選択",
+    .optionSection = L"WALLPAPERSET_Option",
+    .shared = {.versionCaption = L"バージョン情報(&V)",
+               .optionMenuCaption = L"表示(&S)",
+               .optionMenuName = L"MenuItem_View"},
+    .actions = kActions,
+    .menu = kMenu,
+    .toolGroups = kToolGroups,
+};
+
+const std::span<const ui::MenuItemSpec> kListPopup = kListPopupItems;
+const std::span<const ui::MenuItemSpec> kPreviewPopup = kPreviewPopupItems;
+
+}  // namespace tessera::app
