@@ -1,5 +1,7 @@
 #include "win/desktop/dpi.h"
 
+#include "win/system/handles.h"
+
 namespace tessera::win {
 namespace {
 
@@ -18,9 +20,8 @@ GetDpiForWindowFunction DpiForWindowFunction() {
 }
 
 UINT SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 0;
     return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 

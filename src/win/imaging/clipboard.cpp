@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/codecs/bmp_codec.h"
+#include "win/system/handles.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {
@@ -45,10 +46,9 @@ std::optional<PixelImage> ReadDdb() {
     header.bmiHeader.biPlanes = 1;
     header.bmiHeader.biBitCount = 24;
     header.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, handle, 0, static_cast<UINT>(info.bmHeight),
+    const WindowDc screen(nullptr);
+    const int rows = GetDIBits(screen.get(), handle, 0, static_cast<UINT>(info.bmHeight),
                                image.View().data, &header, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
     if (rows != info.bmHeight) return std::nullopt;
     return image;
 }
@@ -83,9 +83,8 @@ std::optional<PixelImage> ReadClipboardImage() {
 // bitmap's own DIB section stays selected in its canvas.
 bool PutBitmapOnClipboard(const Bitmap& bitmap) {
     if (bitmap.Empty()) return false;
-    HDC screen = GetDC(nullptr);
-    UniqueBitmap copy(CreateCompatibleBitmap(screen, bitmap.Width(), bitmap.Height()));
-    ReleaseDC(nullptr, screen);
+    UniqueBitmap copy(
+        CreateCompatibleBitmap(WindowDc(nullptr).get(), bitmap.Width(), bitmap.Height()));
     if (!copy) return false;
     {
         UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
