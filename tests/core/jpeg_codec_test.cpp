@@ -77,6 +77,54 @@ TEST(JpegCodecTest, RefusesGarbageAndHugeFramesWithoutAllocating) {
     }
 }
 
+std::vector<std::uint8_t> ProgressiveJpeg(PixelImage image) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.Width());
+    info.image_height = static_cast<JDIMENSION>(image.Height());
+    info.input_components = 3;
+    info.in_color_space = JCS_EXT_BGR;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = image.View().Row(static_cast<std::int32_t>(info.next_scanline));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+// A progressive file keeps the coefficients of its whole full-size frame. One that claims
+// 8000 x 8000 pixels would need 192 MB of them even when decoded at 1/8 into 3 MB of rows;
+// the decoder refuses it within the budget, and real progressive files still decode.
+TEST(JpegCodecTest, AProgressiveFileIsRefusedWhenItsBuffersExceedTheBudgetAtAnyScale) {
+    const DecodeLimits limits{.maxDimension = 8000, .maxDecodedBytes = std::size_t{16} << 20};
+    const auto eighth = [](std::int32_t, std::int32_t) { return 1; };
+    const auto real = ProgressiveJpeg(Gradient(64, 48));
+    std::optional<PixelImage> image;
+    ASSERT_TRUE(DecodeJpegScaled(real, eighth, AllocateInto(image), limits));
+    EXPECT_EQ(image->Width(), 8);
+    ASSERT_TRUE(DecodeJpeg(real, AllocateInto(image), limits));
+    EXPECT_EQ(image->Width(), 64);
+
+    auto huge = real;
+    std::size_t sof = 2;
+    while (!(huge[sof] == 0xFF && huge[sof + 1] == 0xC2)) ++sof;
+    huge[sof + 5] = 0x1F, huge[sof + 6] = 0x40, huge[sof + 7] = 0x1F, huge[sof + 8] = 0x40;
+    std::optional<PixelImage> reduced;
+    EXPECT_FALSE(DecodeJpegScaled(huge, eighth, AllocateInto(reduced), limits));
+    EXPECT_FALSE(DecodeJpeg(huge, AllocateInto(reduced), limits));
+}
+
 // Adobe CMYK files (stored inverted) decode to their RGB colour.
 std::vector<std::uint8_t> CmykJpeg(const std::uint8_t cmyk[4]) {
     jpeg_compress_struct info{};

@@ -165,6 +165,12 @@ bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker&
                                     static_cast<std::int32_t>(info.image_height));
     if (!SetScale(&info, &errors, eighths)) return false;
     if (!SizeAllowed(info.output_width, info.output_height, limits)) return false;
+    // A progressive or multi-scan file is buffered whole, as coefficients of the full size
+    // whatever the scale: those buffers get the budget of the decoded rows, so that a header
+    // of a few bytes cannot make the library take gigabytes. Over it the library fails for
+    // want of a backing store.
+    info.mem->max_memory_to_use =
+        static_cast<long>(std::min<std::size_t>(limits.maxDecodedBytes, LONG_MAX));
     const Bgr24View out = allocate(static_cast<std::int32_t>(info.output_width),
                                    static_cast<std::int32_t>(info.output_height));
     return ReadRows(&info, &errors, &out);
