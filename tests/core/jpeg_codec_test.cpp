@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <jpeglib.h>
 
@@ -57,13 +58,22 @@ TEST(JpegCodecTest, QualityIsClampedToOneToHundred) {
     EXPECT_LT(EncodeJpeg(source.View(), 1)->size(), EncodeJpeg(source.View(), 100)->size());
 }
 
+// Makes the frame header (SOF marker `marker`) claim width x height pixels.
+void ClaimFrameSize(std::vector<std::uint8_t>& file, std::uint8_t marker, std::uint16_t width,
+                    std::uint16_t height) {
+    std::size_t sof = 2;
+    while (!(file[sof] == 0xFF && file[sof + 1] == marker)) ++sof;
+    file[sof + 5] = static_cast<std::uint8_t>(height >> 8);
+    file[sof + 6] = static_cast<std::uint8_t>(height);
+    file[sof + 7] = static_cast<std::uint8_t>(width >> 8);
+    file[sof + 8] = static_cast<std::uint8_t>(width);
+}
+
 TEST(JpegCodecTest, RefusesGarbageAndHugeFramesWithoutAllocating) {
     auto file = *EncodeJpeg(Gradient(16, 16).View(), 80);
     // The SOF0 marker holds the height and width; a claimed 65500 x 65500 frame would
     // need 12 GiB.
-    std::size_t sof = 2;
-    while (!(file[sof] == 0xFF && file[sof + 1] == 0xC0)) ++sof;
-    file[sof + 5] = 0xFF, file[sof + 6] = 0xDC, file[sof + 7] = 0xFF, file[sof + 8] = 0xDC;
+    ClaimFrameSize(file, 0xC0, 65500, 65500);
     const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
     for (const auto& bytes :
          {file, text, std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0xFF, 0xD8}}) {
@@ -77,7 +87,12 @@ TEST(JpegCodecTest, RefusesGarbageAndHugeFramesWithoutAllocating) {
     }
 }
 
-std::vector<std::uint8_t> ProgressiveJpeg(PixelImage image) {
+// Compresses rows with libjpeg itself, for files our encoder does not write.
+// `configure` runs after the defaults are set; `row(y)` gives row y's samples.
+std::vector<std::uint8_t> CompressWithLibjpeg(
+    int width, int height, int components, J_COLOR_SPACE space,
+    const std::function<void(jpeg_compress_struct&)>& configure,
+    const std::function<const std::uint8_t*(int)>& row) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -85,22 +100,29 @@ std::vector<std::uint8_t> ProgressiveJpeg(PixelImage image) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(image.Width());
-    info.image_height = static_cast<JDIMENSION>(image.Height());
-    info.input_components = 3;
-    info.in_color_space = JCS_EXT_BGR;
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = components;
+    info.in_color_space = space;
     jpeg_set_defaults(&info);
-    jpeg_simple_progression(&info);
+    configure(info);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = image.View().Row(static_cast<std::int32_t>(info.next_scanline));
-        jpeg_write_scanlines(&info, &row, 1);
+        JSAMPROW samples = const_cast<std::uint8_t*>(row(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &samples, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     std::vector<std::uint8_t> file(buffer, buffer + size);
     std::free(buffer);
     return file;
+}
+
+std::vector<std::uint8_t> ProgressiveJpeg(const PixelImage& image) {
+    return CompressWithLibjpeg(
+        image.Width(), image.Height(), 3, JCS_EXT_BGR,
+        [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); },
+        [&](int y) { return image.View().Row(y); });
 }
 
 // A progressive file keeps the coefficients of its whole full-size frame. One that claims
@@ -117,9 +139,7 @@ TEST(JpegCodecTest, AProgressiveFileIsRefusedWhenItsBuffersExceedTheBudgetAtAnyS
     EXPECT_EQ(image->Width(), 64);
 
     auto huge = real;
-    std::size_t sof = 2;
-    while (!(huge[sof] == 0xFF && huge[sof + 1] == 0xC2)) ++sof;
-    huge[sof + 5] = 0x1F, huge[sof + 6] = 0x40, huge[sof + 7] = 0x1F, huge[sof + 8] = 0x40;
+    ClaimFrameSize(huge, 0xC2, 8000, 8000);
     std::optional<PixelImage> reduced;
     EXPECT_FALSE(DecodeJpegScaled(huge, eighth, AllocateInto(reduced), limits));
     EXPECT_FALSE(DecodeJpeg(huge, AllocateInto(reduced), limits));
@@ -127,31 +147,11 @@ TEST(JpegCodecTest, AProgressiveFileIsRefusedWhenItsBuffersExceedTheBudgetAtAnyS
 
 // Adobe CMYK files (stored inverted) decode to their RGB colour.
 std::vector<std::uint8_t> CmykJpeg(const std::uint8_t cmyk[4]) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = 8;
-    info.image_height = 8;
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row;
     for (int i = 0; i < 8; ++i) row.insert(row.end(), cmyk, cmyk + 4);
-    while (info.next_scanline < 8) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
+    return CompressWithLibjpeg(
+        8, 8, 4, JCS_CMYK, [](jpeg_compress_struct& info) { jpeg_set_quality(&info, 100, TRUE); },
+        [&](int) { return row.data(); });
 }
 
 TEST(JpegCodecTest, DecodesAdobeCmyk) {
