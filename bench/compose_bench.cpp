@@ -1,7 +1,7 @@
 // The whole wallpaper pipeline of tessera-cli on a large photo: decode a 24-megapixel JPEG
 // (at the smallest DCT scale that still fills every monitor), compose it in the cover
-// style on a three-monitor 9600 x 2160 desktop, build the wallpaper file image and write
-// it as BMP. Prints each phase's time and the peak working set.
+// style on a three-monitor 9600 x 2160 desktop, and write the wallpaper file image as
+// BMP, row by row. Prints each phase's time and the peak working set.
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
 
@@ -81,9 +81,9 @@ void MakePhoto(const std::wstring& path) {
 }
 
 struct Phases {
-    double decode = 0, compose = 0, fileImage = 0, write = 0;
+    double decode = 0, compose = 0, write = 0;
     tessera::Size decoded;
-    double Total() const { return decode + compose + fileImage + write; }
+    double Total() const { return decode + compose + write; }
 };
 
 Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
@@ -109,13 +109,9 @@ Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& scre
     phases.compose = Now() - start;
 
     start = Now();
-    Bitmap file;
-    tessera::win::MakeWallpaperFileImage(file, composed, tessera::kDesktopBackgroundRef, screen,
-                                         tessera::TileAnchor::Primary);
-    phases.fileImage = Now() - start;
-
-    start = Now();
-    if (!tessera::win::SaveBitmapAsBmp(file, TempPath(L"tessera_bench_wallpaper.bmp"))) {
+    if (!tessera::win::SaveWallpaperFileImage(composed, tessera::kDesktopBackgroundRef, screen,
+                                              tessera::TileAnchor::Primary,
+                                              TempPath(L"tessera_bench_wallpaper.bmp"))) {
         std::printf("cannot write the BMP\n");
         std::exit(1);
     }
@@ -174,9 +170,8 @@ int main() {
     for (int run = 1; run <= kRuns; ++run) {
         const Phases phases = RunPipeline(photoPath, screen);
         std::printf(
-            "run %d: decode %6.3f s  compose %6.3f s  file image %6.3f s  write BMP %6.3f s  total "
-            "%6.3f s\n",
-            run, phases.decode, phases.compose, phases.fileImage, phases.write, phases.Total());
+            "run %d: decode %6.3f s  compose %6.3f s  file image as BMP %6.3f s  total %6.3f s\n",
+            run, phases.decode, phases.compose, phases.write, phases.Total());
         if (run == 1 || phases.Total() < best.Total()) best = phases;
     }
     std::printf("decoded at %d x %d\n", best.decoded.width, best.decoded.height);

@@ -208,19 +208,15 @@ void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) 
     const win::ScopedDialogRunner runner(answer);
     const DesktopSettingsKeeper keeper;
     const win::Bitmap& wallpaper = page.Wallpaper().Bitmap();
-    Timing command, fileImage, write, listing, registration;
+    Timing command, write, listing, registration;
     for (int run = 0; run < kRuns; ++run) {
         double start = Seconds();
         page.ActionFor(CreateCommand::FileSetWallpaper).Execute();
         command.Add(Seconds() - start);
 
         start = Seconds();
-        win::Bitmap image;
-        win::MakeWallpaperFileImage(image, wallpaper, tessera::kDesktopBackgroundRef,
-                                    win::MyScreen(), win::ChooseTileAnchor(L""));
-        fileImage.Add(Seconds() - start);
-        start = Seconds();
-        win::SaveBitmapToFile(image, file);
+        win::SaveWallpaperFileImage(wallpaper, tessera::kDesktopBackgroundRef, win::MyScreen(),
+                                    win::ChooseTileAnchor(L""), file);
         write.Add(Seconds() - start);
         start = Seconds();
         tessera::app::App_TOOLWallpaperSet()->AddPath(file);
@@ -231,8 +227,7 @@ void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) 
         registration.Add(Seconds() - start);
     }
     command.Print("set as wallpaper, in all");
-    fileImage.Print("  the file image");
-    write.Print("  the BMP write");
+    write.Print("  the file image written as BMP");
     listing.Print("  adding it to the selection page");
     registration.Print("  the registration");
 }

@@ -101,10 +101,11 @@ std::wstring SaveImage(const win::Bitmap& image, const std::wstring& path) {
 }
 
 // Saved and registered exactly as the creation page's "壁紙に設定" does.
-std::wstring SetComposedWallpaper(const win::Bitmap& fileImage, const std::wstring& path) {
+std::wstring SetComposedWallpaper(const win::Bitmap& wallpaper, const TMyScreen& screen,
+                                  TileAnchor anchor, const std::wstring& path) {
     const std::wstring full = FullPath(path);
     const std::wstring written = codecs::BmpFileName(full);
-    if (!win::SaveBitmapAsBmp(fileImage, full))
+    if (!win::SaveWallpaperFileImage(wallpaper, kDesktopBackgroundRef, screen, anchor, written))
         throw CliError(full + L"\n保存できませんでした", kExitFailed);
     if (!win::ApplyWallpaper(written, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0)) {
         throw CliError(written + L"\n壁紙に設定できませんでした", kExitFailed);
@@ -151,16 +152,16 @@ int RunCompose(const ComposeRequest& request) {
         WriteOut(L"壁紙画像を保存しました: " + SaveImage(wallpaper, request.output) + L"\n");
     }
     if (request.fileImage.empty() && request.setPath.empty()) return kExitOk;
-    win::Bitmap fileImage;
-    win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, screen,
-                                win::ChooseTileAnchor(request.anchor));
+    const TileAnchor anchor = win::ChooseTileAnchor(request.anchor);
     if (!request.fileImage.empty()) {
+        win::Bitmap fileImage;
+        win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, screen, anchor);
         WriteOut(L"壁紙ファイル画像を保存しました: " + SaveImage(fileImage, request.fileImage) +
                  L"\n");
     }
     if (!request.setPath.empty()) {
-        WriteOut(L"壁紙に設定しました: " + SetComposedWallpaper(fileImage, request.setPath) +
-                 L"\n");
+        WriteOut(L"壁紙に設定しました: " +
+                 SetComposedWallpaper(wallpaper, screen, anchor, request.setPath) + L"\n");
     }
     return kExitOk;
 }

@@ -186,26 +186,36 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSiz
     }
 }
 
-// A monitor's part goes to (left - anchor x, top - anchor y) wrapped into the file; rows
-// and columns that run past the right or bottom edge continue at column or row 0.
-void ArrangeWallpaperFile(const Bgr24View& dest, const Bgr24View& composed, Point anchor,
-                          const TMyScreen& screen) {
-    const std::int64_t width = screen.DesktopWidth();
+// A monitor's part goes to (left - anchor x, top - anchor y) wrapped into the file: from
+// its file row fy it covers the rows fy, fy + 1, ... continuing at row 0 past the bottom,
+// and its columns that run past the right edge continue at column 0.
+void WallpaperFileRow(std::uint8_t* row, std::int32_t y, const Bgr24View& composed, Point anchor,
+                      const TMyScreen& screen, Color fill) {
+    const std::int32_t width = screen.DesktopWidth();
     const std::int64_t height = screen.DesktopHeight();
     if (width < 1 || height < 1) return;
+    const Bgr24View line{row, width, 1, Bgr24Stride(width)};
+    FillPixels(line, {0, 0, width, 1}, fill);
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect part = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
-        const std::int64_t fx = Wrap(std::int64_t{monitor.Left()} - anchor.x, width);
         const std::int64_t fy = Wrap(std::int64_t{monitor.Top()} - anchor.y, height);
+        const std::int64_t partRow = Wrap(y - fy, height);
+        if (partRow >= part.Height()) continue;
+        const std::int64_t fx = Wrap(std::int64_t{monitor.Left()} - anchor.x, width);
         const std::int64_t w = part.Width();
         const std::int64_t firstRun = std::min(w, width - fx);
-        for (std::int64_t row = 0; row < part.Height(); ++row) {
-            const std::int64_t dy = (fy + row) % height;
-            const std::int64_t sy = part.top + row;
-            CopyRowPart(dest, fx, dy, composed, part.left, sy, firstRun);
-            CopyRowPart(dest, 0, dy, composed, part.left + firstRun, sy, w - firstRun);
-        }
+        const std::int64_t sy = part.top + partRow;
+        CopyRowPart(line, fx, 0, composed, part.left, sy, firstRun);
+        CopyRowPart(line, 0, 0, composed, part.left + firstRun, sy, w - firstRun);
     }
+}
+
+void ArrangeWallpaperFile(const Bgr24View& dest, const Bgr24View& composed, Point anchor,
+                          const TMyScreen& screen, Color fill) {
+    const std::int32_t rows = std::min(dest.height, screen.DesktopHeight());
+    if (dest.width < screen.DesktopWidth()) return;
+    for (std::int32_t y = 0; y < rows; ++y)
+        WallpaperFileRow(dest.Row(y), y, composed, anchor, screen, fill);
 }
 
 }  // namespace tessera

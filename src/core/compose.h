@@ -43,10 +43,14 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const Wallpape
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSize,
                   const WallpaperParams& params, const TMyScreen& screen);
 
-// Copies every monitor's part of `composed` (wallpaper-image coordinates) to where a
-// system tiling `dest` (desktop-sized) from `anchor` shows it, wrapping at the edges.
-// The rest of `dest` is left alone.
+// Row `y` of the file image a system tiles from `anchor`: DesktopWidth pixels written to
+// `row`, each monitor's part of `composed` (wallpaper-image coordinates) where the tiling
+// shows it, wrapping at the right and bottom edges, and `fill` elsewhere. A writer
+// streams the file image with it instead of holding a second desktop-sized picture.
+void WallpaperFileRow(std::uint8_t* row, std::int32_t y, const Bgr24View& composed, Point anchor,
+                      const TMyScreen& screen, Color fill);
+// The whole file image into `dest` (desktop-sized).
 void ArrangeWallpaperFile(const Bgr24View& dest, const Bgr24View& composed, Point anchor,
-                          const TMyScreen& screen);
+                          const TMyScreen& screen, Color fill);
 
 }  // namespace tessera

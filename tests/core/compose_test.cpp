@@ -176,9 +176,8 @@ void ExpectPartAt(const PixelImage& file, const PixelImage& composed, Rect part,
 TEST(ArrangeWallpaperFile, LeftMonitorGoesRightOfThePrimaryWithoutWrapping) {
     const PixelImage composed = CoordinatePicture(3200, 1080);
     PixelImage file(3200, 1080);
-    FillPixels(file.View(), {0, 0, 3200, 1080}, kFill);
     ArrangeWallpaperFile(file.View(), composed.View(), TileAnchorPoint(TileAnchor::Primary, kLeft),
-                         kLeft);
+                         kLeft, kFill);
     ExpectPartAt(file, composed, {1280, 0, 3200, 1080}, {0, 0});
     ExpectPartAt(file, composed, {0, 0, 1280, 1024}, {1920, 0});
     EXPECT_EQ(ColorAt(file, 1920, 1024), kFill);
@@ -189,9 +188,8 @@ TEST(ArrangeWallpaperFile, LeftMonitorGoesRightOfThePrimaryWithoutWrapping) {
 TEST(ArrangeWallpaperFile, ShiftedUpperMonitorWrapsItsRightColumns) {
     const PixelImage composed = CoordinatePicture(2420, 2160);
     PixelImage file(2420, 2160);
-    FillPixels(file.View(), {0, 0, 2420, 2160}, kFill);
     ArrangeWallpaperFile(file.View(), composed.View(),
-                         TileAnchorPoint(TileAnchor::Primary, kAboveShifted), kAboveShifted);
+                         TileAnchorPoint(TileAnchor::Primary, kAboveShifted), kAboveShifted, kFill);
     // the primary from composed (500, 1080) at (0, 0)
     ExpectPartAt(file, composed, {500, 1080, 2420, 2160}, {0, 0});
     // the upper monitor at (1920, 1080): 500 columns fit, the other 1420 go to column 0
@@ -208,9 +206,8 @@ TEST(ArrangeWallpaperFile, DesktopAnchorKeepsTheComposedLayout) {
         const int w = screen->DesktopWidth(), h = screen->DesktopHeight();
         const PixelImage composed = CoordinatePicture(w, h);
         PixelImage file(w, h);
-        FillPixels(file.View(), {0, 0, w, h}, kFill);
         ArrangeWallpaperFile(file.View(), composed.View(),
-                             TileAnchorPoint(TileAnchor::Desktop, *screen), *screen);
+                             TileAnchorPoint(TileAnchor::Desktop, *screen), *screen, kFill);
         for (const TMyMonitor& monitor : screen->MonitorList()) {
             const Rect part = ScreenToWallpaperImage(monitor.BoundsRect(), *screen);
             ExpectPartAt(file, composed, part, part.TopLeft());

@@ -9,6 +9,7 @@
 
 #include "core/compose.h"
 #include "support/desktop_settings_guard.h"
+#include "support/windows_helpers.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/image_files.h"
@@ -153,6 +154,36 @@ TEST(MakeWallpaperFileImage, FillsWithTheResolvedColourAndKeepsTheReferenceInThe
     EXPECT_EQ(ColorAt(file, 0, 0), kInk);   // the primary at (0, 0)
     EXPECT_EQ(ColorAt(file, 64, 0), kInk);  // the left monitor after it
     EXPECT_EQ(ColorAt(file, 64, 45), GetSysColor(COLOR_BACKGROUND) & 0xFFFFFF);  // neither
+}
+
+// Written row by row, the file image is byte for byte the BMP of the image made whole;
+// a target that cannot be written is reported and left alone.
+TEST(SaveWallpaperFileImage, WritesTheBmpOfTheWholeFileImage) {
+    Bitmap composed(96, 48);
+    const Bgr24View pixels = composed.Pixels();
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x * 2), p[1] = static_cast<std::uint8_t>(y * 5);
+            p[2] = 77;
+        }
+    }
+    const testing::TempFolder folder;
+    for (const TileAnchor anchor : {TileAnchor::Primary, TileAnchor::Desktop}) {
+        Bitmap whole;
+        MakeWallpaperFileImage(whole, composed, kBackground, kScreen, anchor);
+        ASSERT_TRUE(SaveBitmapToFile(whole, folder.File(L"whole.bmp")));
+        ASSERT_TRUE(SaveWallpaperFileImage(composed, kBackground, kScreen, anchor,
+                                           folder.File(L"rows.bmp")));
+        EXPECT_EQ(testing::ReadFileBytes(folder.File(L"rows.bmp")),
+                  testing::ReadFileBytes(folder.File(L"whole.bmp")));
+    }
+    ASSERT_TRUE(CreateDirectoryW(folder.File(L"in the way").c_str(), nullptr));
+    EXPECT_FALSE(SaveWallpaperFileImage(composed, kBackground, kScreen, TileAnchor::Primary,
+                                        folder.File(L"in the way")));
+    EXPECT_NE(GetFileAttributesW(folder.File(L"in the way").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+              0u);
+    RemoveDirectoryW(folder.File(L"in the way").c_str());
 }
 
 TEST(TileBitmap, CoversTheDestinationAndIgnoresEmptyBitmaps) {

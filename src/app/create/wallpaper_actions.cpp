@@ -64,10 +64,9 @@ void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpa
     if (!CreateDialogs::Choose(dialog)) return;
     const ui::ScopedWaitCursor wait;
     const std::wstring name = dialog.FileName();
-    win::Bitmap fileImage;
-    win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, target.screen,
-                                target.anchor);
-    if (!win::SaveBitmapToFile(fileImage, name)) return ReportSaveFailure(name);
+    if (!win::SaveWallpaperFileImage(wallpaper, kDesktopBackgroundRef, target.screen, target.anchor,
+                                     name))
+        return ReportSaveFailure(name);
     if (TApp_TOOLWallpaperSet* selection = App_TOOLWallpaperSet()) selection->AddPath(name);
     if (!target.registerFile) return;
     if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))

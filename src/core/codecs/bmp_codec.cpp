@@ -310,9 +310,18 @@ bool DecodeBmp(std::span<const std::uint8_t> file, const PixelAllocator& allocat
 }
 
 bool WriteBmp24(const Bgr24View& pixels, const ByteSink& sink) {
-    const std::ptrdiff_t stride = Bgr24Stride(pixels.width);
+    const auto rowBytes = static_cast<std::size_t>(pixels.width) * 3;
+    return WriteBmp24Rows(
+        pixels.width, pixels.height,
+        [&](std::int32_t y, std::uint8_t* out) { std::memcpy(out, pixels.Row(y), rowBytes); },
+        sink);
+}
+
+bool WriteBmp24Rows(std::int32_t width, std::int32_t height, const RowSource& row,
+                    const ByteSink& sink) {
+    const std::ptrdiff_t stride = Bgr24Stride(width);
     const auto imageSize = CheckedMul<std::uint64_t>(static_cast<std::uint64_t>(stride),
-                                                     static_cast<std::uint64_t>(pixels.height));
+                                                     static_cast<std::uint64_t>(height));
     const std::uint64_t fileSize = imageSize + kFileHeaderSize + kInfoHeaderSize;
     if (fileSize > 0xFFFFFFFFu) throw std::range_error("bitmap too large for a BMP file");
     constexpr std::size_t kPieceSize = 1 << 20;
@@ -325,18 +334,17 @@ bool WriteBmp24(const Bgr24View& pixels, const ByteSink& sink) {
     PutU32(out, 0);
     PutU32(out, kFileHeaderSize + kInfoHeaderSize);
     PutU32(out, kInfoHeaderSize);
-    PutU32(out, static_cast<std::uint32_t>(pixels.width));
-    PutU32(out, static_cast<std::uint32_t>(pixels.height));  // positive: bottom-up rows
+    PutU32(out, static_cast<std::uint32_t>(width));
+    PutU32(out, static_cast<std::uint32_t>(height));  // positive: bottom-up rows
     PutU16(out, 1);
     PutU16(out, 24);
     PutU32(out, kBiRgb);
     PutU32(out, static_cast<std::uint32_t>(imageSize));
     for (int i = 0; i < 4; ++i) PutU32(out, 0);  // resolution, colours used, important
-    const auto rowBytes = static_cast<std::size_t>(pixels.width) * 3;
-    for (std::int32_t y = pixels.height - 1; y >= 0; --y) {
-        const std::uint8_t* row = pixels.Row(y);
-        out.insert(out.end(), row, row + rowBytes);
-        out.resize(out.size() + static_cast<std::size_t>(stride) - rowBytes, 0);
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(stride));  // the padding stays zero
+        row(y, out.data() + at);
         if (out.size() >= kPieceSize) {
             if (!sink(out.data(), out.size())) return false;
             out.clear();

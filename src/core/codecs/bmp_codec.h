@@ -28,4 +28,10 @@ std::vector<std::uint8_t> EncodeBmp24(const Bgr24View& pixels);
 using ByteSink = std::function<bool(const std::uint8_t* data, std::size_t size)>;
 bool WriteBmp24(const Bgr24View& pixels, const ByteSink& sink);
 
+// WriteBmp24 for a picture that exists only row by row: `row(y, out)` writes the
+// width * 3 bytes of row y (top-down numbering) to `out`.
+using RowSource = std::function<void(std::int32_t y, std::uint8_t* out)>;
+bool WriteBmp24Rows(std::int32_t width, std::int32_t height, const RowSource& row,
+                    const ByteSink& sink);
+
 }  // namespace tessera::codecs

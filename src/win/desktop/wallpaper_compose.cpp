@@ -114,12 +114,27 @@ void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColo
     std::optional<Bitmap> converted;
     const Bgr24View from = Pixels24(composed, converted);
     Bitmap file(screen.DesktopWidth(), screen.DesktopHeight());
-    // FillBitmap without restore, on the pixels: the brush keeps the fill colour.
-    FillPixels(file.Pixels(), {0, 0, file.Width(), file.Height()}, ResolveColor(fillColor));
+    // Filled on the pixels, not through the canvas: the brush keeps the fill colour.
     file.SetBrushColor(fillColor);
-    ArrangeWallpaperFile(file.Pixels(), from, TileAnchorPoint(anchor, screen), screen);
+    ArrangeWallpaperFile(file.Pixels(), from, TileAnchorPoint(anchor, screen), screen,
+                         ResolveColor(fillColor));
     file.SetTransparent(dest.Transparent(), dest.TransparentColor());
     dest = std::move(file);
+}
+
+bool SaveWallpaperFileImage(const Bitmap& composed, Color fillColor, const TMyScreen& screen,
+                            TileAnchor anchor, const std::wstring& path) {
+    GdiFlush();
+    std::optional<Bitmap> converted;
+    const Bgr24View from = Pixels24(composed, converted);
+    const Point at = TileAnchorPoint(anchor, screen);
+    const Color fill = ResolveColor(fillColor);
+    return SaveBmpRowsToFile(
+        screen.DesktopWidth(), screen.DesktopHeight(),
+        [&](std::int32_t y, std::uint8_t* row) {
+            WallpaperFileRow(row, y, from, at, screen, fill);
+        },
+        path);
 }
 
 void TileBitmap(Bitmap& dest, const Bitmap& tile, std::int32_t offsetX, std::int32_t offsetY) {

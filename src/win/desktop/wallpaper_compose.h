@@ -48,6 +48,10 @@ void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
 // part of `composed` where a system that tiles from `anchor` shows it.
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,
                             const TMyScreen& screen, TileAnchor anchor);
+// That image written as a 24-bit BMP under `path` as it stands, row by row, without a
+// second desktop-sized bitmap. False when it cannot be written; the old file then stays.
+bool SaveWallpaperFileImage(const Bitmap& composed, Color fillColor, const TMyScreen& screen,
+                            TileAnchor anchor, const std::wstring& path);
 
 // Covers `dest` with copies of `tile` on the grid through (offsetX, offsetY); nothing
 // happens when either is empty. A 32-bit `dest` becomes 24-bit.

@@ -81,6 +81,22 @@ bool EncodeAndWrite(const Bitmap& bitmap, const std::wstring& name, const Encode
     });
 }
 
+// Hands `write` a sink into a new file that replaces `path` once all of it was written.
+// Streamed: a desktop-sized wallpaper needs no second copy of its pixels in memory.
+bool WriteStreamed(const std::wstring& path,
+                   const std::function<bool(const codecs::ByteSink&)>& write) {
+    try {
+        CriticalErrorsSuppressed suppressed;
+        AtomicFileWriter writer(path);
+        return writer.Open() && write([&writer](const std::uint8_t* data, std::size_t size) {
+                   return writer.Write(data, size);
+               }) &&
+               writer.Commit();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool HasNoPixels(const Bitmap& bitmap) {
     return bitmap.Width() == 0 || bitmap.Height() == 0;
 }
@@ -182,15 +198,17 @@ bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path) {
 
 bool SaveBitmapToFile(const Bitmap& bitmap, const std::wstring& path) {
     if (HasNoPixels(bitmap)) return true;
-    // Streamed: a desktop-sized wallpaper needs no second copy of its pixels.
     return WriteFrom24BitPixels(bitmap, [&](const Bgr24View& pixels) {
-        AtomicFileWriter writer(path);
-        return writer.Open() &&
-               codecs::WriteBmp24(pixels,
-                                  [&writer](const std::uint8_t* data, std::size_t size) {
-                                      return writer.Write(data, size);
-                                  }) &&
-               writer.Commit();
+        return WriteStreamed(
+            path, [&](const codecs::ByteSink& sink) { return codecs::WriteBmp24(pixels, sink); });
+    });
+}
+
+bool SaveBmpRowsToFile(std::int32_t width, std::int32_t height, const codecs::RowSource& row,
+                       const std::wstring& path) {
+    if (width <= 0 || height <= 0) return true;
+    return WriteStreamed(path, [&](const codecs::ByteSink& sink) {
+        return codecs::WriteBmp24Rows(width, height, row, sink);
     });
 }
 

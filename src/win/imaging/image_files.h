@@ -4,6 +4,7 @@
 // shows nothing; a loader changes the target bitmap only when it succeeds.
 #include <string>
 
+#include "core/codecs/bmp_codec.h"
 #include "core/codecs/jpeg_codec.h"
 #include "core/color.h"
 #include "core/geometry.h"
@@ -29,6 +30,9 @@ bool SaveImageFile(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path);
 // A 24-bit BMP under the path as it stands, whatever its extension.
 bool SaveBitmapToFile(const Bitmap& bitmap, const std::wstring& path);
+// The same for a picture of width x height that exists only row by row.
+bool SaveBmpRowsToFile(std::int32_t width, std::int32_t height, const codecs::RowSource& row,
+                       const std::wstring& path);
 bool SaveBitmapAsJpeg(const Bitmap& bitmap, const std::wstring& path, int quality);
 bool SaveBitmapAsGif(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsTransparentGif(const Bitmap& bitmap, const std::wstring& path, Color color);
