@@ -1,6 +1,6 @@
 // The whole wallpaper pipeline of tessera-cli on a large photo: decode a 24-megapixel JPEG
-// (at the smallest DCT scale that still fills every monitor), compose it in the cover
-// style on a three-monitor 9600 x 2160 desktop, and write the wallpaper file image as
+// (at the smallest DCT scale that still fills every monitor) and compose it in the cover
+// style on a three-monitor 9600 x 2160 desktop at once, then write the wallpaper file image as
 // BMP, row by row. Prints each phase's time and the peak working set.
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
@@ -81,31 +81,24 @@ void MakePhoto(const std::wstring& path) {
 }
 
 struct Phases {
-    double decode = 0, compose = 0, write = 0;
-    tessera::Size decoded;
-    double Total() const { return decode + compose + write; }
+    double compose = 0, write = 0;
+    double Total() const { return compose + write; }
 };
 
 Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
     Phases phases;
     double start = Now();
-    // As tessera-cli reads it: at the smallest DCT scale that still fills every monitor.
-    const std::optional<tessera::win::WallpaperSource> photo =
-        tessera::win::LoadWallpaperSource(photoPath, tessera::DisplayStyle::Cover, screen);
-    if (!photo) {
+    // As tessera-cli reads it: at the smallest DCT scale that still fills every monitor,
+    // the monitors drawn while the photo is decoded.
+    Bitmap composed;
+    if (!tessera::win::ComposeWallpaperFromSource(composed, photoPath,
+                                                  {.Style = tessera::DisplayStyle::Cover,
+                                                   .BackgroundColor = tessera::MakeRgb(0, 0, 0),
+                                                   .OutsideColor = tessera::kWhite},
+                                                  screen)) {
         std::printf("cannot decode the photo\n");
         std::exit(1);
     }
-    phases.decode = Now() - start;
-    phases.decoded = {photo->pixels.Width(), photo->pixels.Height()};
-
-    start = Now();
-    Bitmap composed;
-    tessera::win::ComposeWallpaper(composed, *photo,
-                                   {.Style = tessera::DisplayStyle::Cover,
-                                    .BackgroundColor = tessera::MakeRgb(0, 0, 0),
-                                    .OutsideColor = tessera::kWhite},
-                                   screen);
     phases.compose = Now() - start;
 
     start = Now();
@@ -170,11 +163,10 @@ int main() {
     for (int run = 1; run <= kRuns; ++run) {
         const Phases phases = RunPipeline(photoPath, screen);
         std::printf(
-            "run %d: decode %6.3f s  compose %6.3f s  file image as BMP %6.3f s  total %6.3f s\n",
-            run, phases.decode, phases.compose, phases.write, phases.Total());
+            "run %d: decode and compose %6.3f s  file image as BMP %6.3f s  total %6.3f s\n", run,
+            phases.compose, phases.write, phases.Total());
         if (run == 1 || phases.Total() < best.Total()) best = phases;
     }
-    std::printf("decoded at %d x %d\n", best.decoded.width, best.decoded.height);
     std::printf("best total: %.3f s\n", best.Total());
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
     TimeDecodeScales(photoPath);

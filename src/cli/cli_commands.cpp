@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
 
 #include "cli/console_output.h"
@@ -56,16 +55,16 @@ std::wstring DescribeAwareness(win::DpiAwareness awareness) {
 }
 
 // Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
-win::WallpaperSource LoadPicture(const std::wstring& path, DisplayStyle style,
-                                 const TMyScreen& screen) {
+win::Bitmap ComposePicture(const std::wstring& path, const WallpaperParams& params,
+                           const TMyScreen& screen) {
     if (!FileExists(path)) throw CliError(L"ファイルが見つかりません: " + path, kExitFailed);
-    std::optional<win::WallpaperSource> picture = win::LoadWallpaperSource(path, style, screen);
-    if (!picture) {
+    win::Bitmap composed;
+    if (!win::ComposeWallpaperFromSource(composed, path, params, screen)) {
         throw CliError(
             path + L"\n読み込めませんでした (読み込めるのは BMP、JPEG、GIF、ICO の画像です)",
             kExitFailed);
     }
-    return std::move(*picture);
+    return composed;
 }
 
 void CheckMonitorIndex(int index, const TMyScreen& screen) {
@@ -78,9 +77,7 @@ void CheckMonitorIndex(int index, const TMyScreen& screen) {
 // As the creation page applies a monitor image: the chosen monitors' rectangles are copied
 // from the picture's composed image into the wallpaper image.
 void ApplyPicture(win::Bitmap& wallpaper, const Picture& picture, const TMyScreen& screen) {
-    const win::WallpaperSource source = LoadPicture(picture.path, picture.params.Style, screen);
-    win::Bitmap composed;
-    win::ComposeWallpaper(composed, source, picture.params, screen);
+    const win::Bitmap composed = ComposePicture(picture.path, picture.params, screen);
     std::vector<int> monitors = picture.monitors;
     if (monitors.empty()) {
         for (int i = 0; i < screen.MonitorCount(); ++i) monitors.push_back(i);

@@ -128,6 +128,12 @@ struct ScaledMonitor {
     Rect target;  // relative to area's top-left corner
 };
 
+// A monitor that shows the same pixels as one drawn before.
+struct MonitorCopy {
+    Rect from;
+    Rect to;
+};
+
 // A monitor of the same size as one drawn before, with the picture at the same place
 // relative to its corner, shows the same pixels: they are copied instead of being scaled
 // again (monitors of one model side by side are common, and scaling is the slow part).
@@ -142,6 +148,37 @@ const ScaledMonitor* SameAsDrawn(const std::vector<ScaledMonitor>& drawn,
     return nullptr;
 }
 
+// A monitor's stretch of the picture: where the picture lies and the monitor's part.
+struct Stretch {
+    Rect target;
+    Rect area;
+};
+
+// Bands small enough that drawing follows the decoder closely, large enough that each
+// still goes to every processor.
+constexpr std::int32_t kBandsWhileDecoding = 16;
+
+// The stretches band by band, each band of every monitor once the source rows it reads
+// are there, so that all monitors are drawn while the decoder works; without `awaitRows`
+// each monitor in one piece.
+bool DrawStretches(const Bgr24View& dest, const Bgr24View& source,
+                   const std::vector<Stretch>& stretches, const AwaitSourceRows& awaitRows) {
+    const std::int32_t bands = awaitRows ? kBandsWhileDecoding : 1;
+    for (std::int32_t band = 0; band < bands; ++band) {
+        for (const Stretch& stretch : stretches) {
+            const Rect visible = StretchCoverage(dest, stretch.target, stretch.area);
+            const std::int32_t height = visible.Height();
+            const Rect rows{visible.left, visible.top + height * band / bands, visible.right,
+                            visible.top + height * (band + 1) / bands};
+            if (rows.Empty()) continue;
+            if (awaitRows && !awaitRows(SourceRowsRead(stretch.target, source.height, rows.bottom)))
+                return false;
+            StretchSmooth(dest, stretch.target, source, rows);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const WallpaperParams& params,
@@ -150,9 +187,12 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const Wallpape
 }
 
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSize,
-                  const WallpaperParams& params, const TMyScreen& screen) {
+                  const WallpaperParams& params, const TMyScreen& screen,
+                  const AwaitSourceRows& awaitRows) {
     const DisplayStyle style = NormalizeStyle(params.Style);
     std::vector<ScaledMonitor> scaled;
+    std::vector<Stretch> stretches;
+    std::vector<MonitorCopy> copies;
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect area = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
         if (source.Empty()) {
@@ -164,6 +204,7 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSiz
                                  ? monitor.BoundsRect().TopLeft()
                                  : PlaceImage(monitor, drawn.width, drawn.height, params, screen);
         if (style == DisplayStyle::Tile) {  // tiles cover the whole monitor
+            if (awaitRows && !awaitRows(source.height)) return;
             DrawTiles(dest, area, source,
                       {CheckedSub(corner.x, monitor.Left()), CheckedSub(corner.y, monitor.Top())});
             continue;
@@ -174,16 +215,19 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSiz
         const ScaledMonitor next{area,
                                  target.Offset(CheckedSub(0, area.left), CheckedSub(0, area.top))};
         if (const ScaledMonitor* same = SameAsDrawn(scaled, next)) {
-            CopyPixels(dest, area.TopLeft(), dest, same->area);
+            copies.push_back({.from = same->area, .to = area});
             continue;
         }
         // The background shows only where the picture leaves part of the monitor free.
         if (StretchCoverage(dest, target, area) != Clip(area, dest.width, dest.height)) {
             FillPixels(dest, area, params.BackgroundColor);
         }
-        StretchSmooth(dest, target, source, area);
+        stretches.push_back({.target = target, .area = area});
         scaled.push_back(next);
     }
+    // Monitors never overlap one another, so the order of drawing them does not matter.
+    if (!DrawStretches(dest, source, stretches, awaitRows)) return;
+    for (const MonitorCopy& copy : copies) CopyPixels(dest, copy.to.TopLeft(), dest, copy.from);
 }
 
 // A monitor's part goes to (left - anchor x, top - anchor y) wrapped into the file: from

@@ -3,6 +3,7 @@
 // tiling, and rearranging a composed image into the layout the system tiles from.
 // Colours here are RGB values; system-colour references are resolved by the caller.
 #include <cstdint>
+#include <functional>
 
 #include "core/color.h"
 #include "core/geometry.h"
@@ -40,8 +41,13 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, const Wallpape
 // DrawMonitors for a source decoded at a reduced size: every monitor shows it where and
 // as large as a `placedSize` source would be drawn, stretched from the reduced pixels.
 // Center and Tile draw the source's own pixels, so for them `placedSize` must be its size.
+// With `awaitRows` the source is still being decoded: each monitor is drawn in bands of
+// rows, each once the source rows it reads are there, and drawing stops when
+// `awaitRows(n)` says that the first n rows will not come.
+using AwaitSourceRows = std::function<bool(std::int32_t rows)>;
 void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSize,
-                  const WallpaperParams& params, const TMyScreen& screen);
+                  const WallpaperParams& params, const TMyScreen& screen,
+                  const AwaitSourceRows& awaitRows = {});
 
 // Row `y` of the file image a system tiles from `anchor`: DesktopWidth pixels written to
 // `row`, each monitor's part of `composed` (wallpaper-image coordinates) where the tiling

@@ -443,4 +443,12 @@ void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& s
     StretchSmooth(dest, target, source, Rect{0, 0, dest.width, dest.height});
 }
 
+// The taps only move down the source from row to row: the last row's reach the furthest.
+std::int32_t SourceRowsRead(const Rect& target, std::int32_t sourceHeight, std::int32_t bottom) {
+    if (target.Height() < 1 || sourceHeight < 1 || bottom <= target.top) return 0;
+    const std::int32_t last = std::min(bottom, target.bottom) - 1 - target.top;
+    const AxisTaps taps = MakeTaps(last, last + 1, target.Height(), sourceHeight);
+    return std::min(sourceHeight, taps.first[0] + taps.count[0]);
+}
+
 }  // namespace tessera

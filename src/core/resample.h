@@ -14,6 +14,11 @@ void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& s
                    const Rect& clip);
 void StretchSmooth(const Bgr24View& dest, const Rect& target, const Bgr24View& source);
 
+// How many of the source's first rows the destination rows above `bottom` read when a
+// source `sourceHeight` rows high is stretched onto `target`: the rows a band of the
+// destination waits for while the source is still being decoded.
+std::int32_t SourceRowsRead(const Rect& target, std::int32_t sourceHeight, std::int32_t bottom);
+
 // The pixels of `dest` that a stretch onto `target` clipped to `clip` writes (empty when
 // none): target, clip and the destination's bounds intersected.
 Rect StretchCoverage(const Bgr24View& dest, const Rect& target, const Rect& clip);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace tessera {
@@ -170,6 +171,66 @@ void ExpectPartAt(const PixelImage& file, const PixelImage& composed, Rect part,
         EXPECT_EQ(ColorAt(file, at.x + p.x, at.y + p.y),
                   ColorAt(composed, part.left + p.x, part.top + p.y))
             << "point " << p.x << "," << p.y;
+    }
+}
+
+bool SamePixels(const PixelImage& a, const PixelImage& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        if (std::memcmp(a.View().Row(y), b.View().Row(y), static_cast<std::size_t>(a.Width()) * 3))
+            return false;
+    }
+    return true;
+}
+
+// DrawMonitors from a source whose rows arrive one by one as they are asked for; the rows
+// not there yet hold rubbish, which a band drawn too early would show. Asking for more
+// than `available` rows is answered with false.
+PixelImage ComposeAsRowsArrive(const PixelImage& whole, const WallpaperParams& params,
+                               const TMyScreen& screen, int available, int& refusals) {
+    PixelImage arriving(whole.Width(), whole.Height());
+    FillPixels(arriving.View(), {0, 0, whole.Width(), whole.Height()}, MakeRgb(255, 0, 255));
+    int arrived = 0;
+    const AwaitSourceRows awaitRows = [&](std::int32_t rows) {
+        EXPECT_LE(rows, whole.Height());
+        EXPECT_EQ(refusals, 0) << "asked again after a refusal";
+        if (rows > available) return ++refusals, false;
+        for (; arrived < rows; ++arrived) {
+            std::memcpy(arriving.View().Row(arrived), whole.View().Row(arrived),
+                        static_cast<std::size_t>(whole.Width()) * 3);
+        }
+        return true;
+    };
+    PixelImage dest(screen.DesktopWidth(), screen.DesktopHeight());
+    FillOutsideMonitors(dest.View(), screen, params.OutsideColor);
+    DrawMonitors(dest.View(), arriving.View(), {whole.Width(), whole.Height()}, params, screen,
+                 awaitRows);
+    return dest;
+}
+
+// Drawn band by band while the source arrives, every style gives exactly the pixels of the
+// whole source, reduced and enlarged, with a monitor copied from its twin; when the rows
+// stop coming, drawing stops.
+TEST(DrawMonitors, DrawingWhileTheSourceArrivesGivesThePixelsOfTheWholeSource) {
+    const TMyScreen shiftedAbove({{0, 0, 640, 360}, {-200, -300, 440, 0}});
+    const TMyScreen twins({{0, 0, 640, 360}, {640, 0, 1280, 360}, {-320, 0, 0, 240}});
+    for (const TMyScreen* screen : {&shiftedAbove, &twins}) {
+        for (const Size size : {Size{1000, 700}, Size{300, 200}}) {
+            const PixelImage source = CoordinatePicture(size.width, size.height);
+            for (int style = 0; style <= 5; ++style) {
+                const WallpaperParams params{.Style = static_cast<DisplayStyle>(style),
+                                             .BackgroundColor = kBackground,
+                                             .OutsideColor = kOutside};
+                int refusals = 0;
+                EXPECT_TRUE(
+                    SamePixels(ComposeAsRowsArrive(source, params, *screen, size.height, refusals),
+                               Compose(source, params, *screen)))
+                    << "style " << style << ", source " << size.width << " x " << size.height;
+                EXPECT_EQ(refusals, 0);
+                ComposeAsRowsArrive(source, params, *screen, size.height / 2, refusals);
+                EXPECT_EQ(refusals, 1) << "style " << style;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -143,6 +144,20 @@ TEST(JpegCodecTest, AProgressiveFileIsRefusedWhenItsBuffersExceedTheBudgetAtAnyS
     std::optional<PixelImage> reduced;
     EXPECT_FALSE(DecodeJpegScaled(huge, eighth, AllocateInto(reduced), limits));
     EXPECT_FALSE(DecodeJpeg(huge, AllocateInto(reduced), limits));
+}
+
+// A reader on another thread learns of the allocation, then of every row in order.
+TEST(JpegCodecTest, ReportsTheAllocationAndThenEachDecodedRow) {
+    const auto file = *EncodeJpeg(Gradient(40, 30).View(), 90);
+    std::vector<std::int32_t> reported;
+    std::optional<PixelImage> image;
+    ASSERT_TRUE(DecodeJpegScaled(
+        file, [](std::int32_t, std::int32_t) { return 4; }, AllocateInto(image), {},
+        [&](std::int32_t rows) { reported.push_back(rows); }));
+    ASSERT_EQ(image->Height(), 15);
+    ASSERT_EQ(reported.size(), 16u);
+    for (std::size_t i = 0; i < reported.size(); ++i)
+        EXPECT_EQ(reported[i], static_cast<std::int32_t>(i));
 }
 
 // Adobe CMYK files (stored inverted) decode to their RGB colour.

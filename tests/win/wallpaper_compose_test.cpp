@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/compose.h"
@@ -184,6 +186,52 @@ TEST(SaveWallpaperFileImage, WritesTheBmpOfTheWholeFileImage) {
     EXPECT_NE(GetFileAttributesW(folder.File(L"in the way").c_str()) & FILE_ATTRIBUTE_DIRECTORY,
               0u);
     RemoveDirectoryW(folder.File(L"in the way").c_str());
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    GdiFlush();
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y) {
+        if (std::memcmp(a.Pixels().Row(y), b.Pixels().Row(y),
+                        static_cast<std::size_t>(a.Width()) * 3))
+            return false;
+    }
+    return true;
+}
+
+// Drawn while it is decoded, a JPEG gives exactly the pixels of decoding it first, in
+// every style; a file that cannot be read is reported.
+TEST(ComposeWallpaperFromSource, GivesThePixelsOfDecodingFirst) {
+    Bitmap photo(300, 200);
+    const Bgr24View pixels = photo.Pixels();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y);
+            p[2] = static_cast<std::uint8_t>((x ^ y) & 0xF0);
+        }
+    }
+    const testing::TempFolder folder;
+    const std::wstring jpeg = folder.File(L"photo.jpeg");
+    ASSERT_TRUE(SaveBitmapAsJpeg(photo, jpeg, 90));
+    for (int style = 0; style <= 5; ++style) {
+        const WallpaperParams params{.Style = static_cast<DisplayStyle>(style),
+                                     .BackgroundColor = kBackground,
+                                     .OutsideColor = kOutside};
+        const std::optional<WallpaperSource> source =
+            LoadWallpaperSource(jpeg, params.Style, kScreen);
+        ASSERT_TRUE(source);
+        Bitmap expected, drawn;
+        ComposeWallpaper(expected, *source, params, kScreen);
+        ASSERT_TRUE(ComposeWallpaperFromSource(drawn, jpeg, params, kScreen));
+        EXPECT_TRUE(SamePixels(drawn, expected)) << "style " << style;
+    }
+    const std::wstring broken = folder.File(L"broken.jpeg");
+    testing::WriteFileBytes(broken, testing::ReadFileBytes(jpeg).substr(0, 300));
+    Bitmap drawn;
+    EXPECT_FALSE(ComposeWallpaperFromSource(drawn, broken, kStretch, kScreen));
+    EXPECT_FALSE(
+        ComposeWallpaperFromSource(drawn, folder.File(L"missing.jpeg"), kStretch, kScreen));
 }
 
 TEST(TileBitmap, CoversTheDestinationAndIgnoresEmptyBitmaps) {

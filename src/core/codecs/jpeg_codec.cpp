@@ -93,7 +93,8 @@ void CmykToBgr(const JSAMPLE* cmyk, std::uint8_t* out, JDIMENSION width, bool in
     }
 }
 
-bool ReadRows(jpeg_decompress_struct* info, ErrorManager* errors, const Bgr24View* out) {
+bool ReadRows(jpeg_decompress_struct* info, ErrorManager* errors, const Bgr24View* out,
+              const RowsDone* rowsDone) {
     if (setjmp(errors->jump)) return false;
     jpeg_start_decompress(info);
     const bool cmyk = info->out_color_space == JCS_CMYK;
@@ -107,6 +108,7 @@ bool ReadRows(jpeg_decompress_struct* info, ErrorManager* errors, const Bgr24Vie
         JSAMPROW row = cmyk ? cmykRow[0] : out->Row(y);
         if (jpeg_read_scanlines(info, &row, 1) != 1) return false;
         if (cmyk) CmykToBgr(cmykRow[0], out->Row(y), info->output_width, info->saw_Adobe_marker);
+        if (*rowsDone) (*rowsDone)(y + 1);
     }
     return true;
 }
@@ -145,7 +147,8 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
 }
 
 bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
-                      const PixelAllocator& allocate, const DecodeLimits& limits) {
+                      const PixelAllocator& allocate, const DecodeLimits& limits,
+                      const RowsDone& rowsDone) {
     if (file.empty() || file.size() > ULONG_MAX) return false;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -173,7 +176,8 @@ bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker&
         static_cast<long>(std::min<std::size_t>(limits.maxDecodedBytes, LONG_MAX));
     const Bgr24View out = allocate(static_cast<std::int32_t>(info.output_width),
                                    static_cast<std::int32_t>(info.output_height));
-    return ReadRows(&info, &errors, &out);
+    if (rowsDone) rowsDone(0);
+    return ReadRows(&info, &errors, &out, &rowsDone);
 }
 
 int ClampJpegQuality(int quality) {

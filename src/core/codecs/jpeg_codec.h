@@ -17,9 +17,13 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
 
 // Given the full size from the header, the scale to decode at in eighths (1..8; others
 // are clamped). The allocator then receives the reduced size.
+// `rowsDone(n)`, when given, is told that the first n rows are decoded: once with 0 right
+// after the allocation, then after each row, so that another thread may read them early.
 using JpegScalePicker = std::function<int(std::int32_t width, std::int32_t height)>;
+using RowsDone = std::function<void(std::int32_t rows)>;
 bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
-                      const PixelAllocator& allocate, const DecodeLimits& limits = {});
+                      const PixelAllocator& allocate, const DecodeLimits& limits = {},
+                      const RowsDone& rowsDone = {});
 
 int ClampJpegQuality(int quality);  // 1..100
 

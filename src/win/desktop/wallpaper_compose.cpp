@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <optional>
+#include <thread>
 
 #include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
+#include "core/row_gate.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/image_files.h"
 
@@ -27,18 +29,20 @@ bool FileExists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The source for ComposeWallpaperFromFile: only JPEG and BMP files are read. Anything
-// else stands for a blank picture of the virtual screen's size in the background colour;
-// drawn in any style it leaves every monitor in the background colour, exactly as no
-// source does, so no source is used instead of drawing a desktop-sized blank.
-std::optional<WallpaperSource> LoadFileSource(const std::wstring& path, DisplayStyle style,
-                                              const TMyScreen& screen) {
-    if (!FileExists(path)) return std::nullopt;
-    switch (codecs::FormatOfPath(path)) {
-        case codecs::ImageFormat::Jpeg:
-        case codecs::ImageFormat::Bmp: return LoadWallpaperSource(path, style, screen);
-        default: return std::nullopt;
-    }
+// ComposeWallpaperFromFile reads only JPEG and BMP files. Anything else stands for a
+// blank picture of the virtual screen's size in the background colour; drawn in any style
+// it leaves every monitor in the background colour, exactly as no source does, so no
+// source is used instead of drawing a desktop-sized blank.
+bool IsFileSource(const std::wstring& path) {
+    if (!FileExists(path)) return false;
+    const codecs::ImageFormat format = codecs::FormatOfPath(path);
+    return format == codecs::ImageFormat::Jpeg || format == codecs::ImageFormat::Bmp;
+}
+
+codecs::JpegScalePicker SmallestScaleFor(DisplayStyle style, const TMyScreen& screen) {
+    return [style, &screen](std::int32_t width, std::int32_t height) {
+        return codecs::SmallestJpegScale({width, height}, style, screen);
+    };
 }
 
 // A destination of another size (or the source itself) gets a new bitmap that replaces
@@ -47,7 +51,7 @@ std::optional<WallpaperSource> LoadFileSource(const std::wstring& path, DisplayS
 // time the layout changes. The source is converted before the first pixel is drawn, so
 // that running out of memory leaves the destination as it was.
 void ComposeOnto(Bitmap& dest, const Bitmap& source, Size placedSize, const WallpaperParams& params,
-                 const TMyScreen& screen) {
+                 const TMyScreen& screen, const AwaitSourceRows& awaitRows = {}) {
     GdiFlush();
     std::optional<Bitmap> converted;
     const Bgr24View from = Pixels24(source, converted);
@@ -61,7 +65,7 @@ void ComposeOnto(Bitmap& dest, const Bitmap& source, Size placedSize, const Wall
     WallpaperParams resolved = params;
     resolved.BackgroundColor = ResolveColor(params.BackgroundColor);
     resolved.OutsideColor = ResolveColor(params.OutsideColor);
-    DrawMonitors(pixels, from, placedSize, resolved, screen);
+    DrawMonitors(pixels, from, placedSize, resolved, screen, awaitRows);
     working.SetBrushColor(params.BackgroundColor);
     if (inPlace) return;
     working.SetTransparent(dest.Transparent(), dest.TransparentColor());
@@ -85,10 +89,8 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, Dis
                                                    const TMyScreen& screen) {
     WallpaperSource source;
     if (codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg) {
-        const auto pick = [&](std::int32_t width, std::int32_t height) {
-            return codecs::SmallestJpegScale({width, height}, style, screen);
-        };
-        if (!LoadJpegScaledToBitmap(source.pixels, path, pick, source.fullSize))
+        if (!LoadJpegScaledToBitmap(source.pixels, path, SmallestScaleFor(style, screen),
+                                    source.fullSize))
             return std::nullopt;
         return source;
     }
@@ -97,15 +99,39 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, Dis
     return source;
 }
 
+// Decoding a JPEG takes one processor and cannot be shared out: the decoder thread opens
+// the rows as it goes, and the monitors are drawn in bands on the other processors as
+// their rows arrive. The thread is joined even when drawing throws.
+bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
+                                const WallpaperParams& params, const TMyScreen& screen) {
+    if (codecs::FormatOfPath(path) != codecs::ImageFormat::Jpeg) {
+        const std::optional<WallpaperSource> source =
+            LoadWallpaperSource(path, params.Style, screen);
+        if (source) ComposeWallpaper(dest, *source, params, screen);
+        return source.has_value();
+    }
+    WallpaperSource source;
+    RowGate gate;
+    bool decoded = false;
+    std::jthread decoder([&] {
+        decoded = DecodeJpegScaledInPlace(source.pixels, path,
+                                          SmallestScaleFor(params.Style, screen), source.fullSize,
+                                          [&gate](std::int32_t rows) { gate.Open(rows); });
+        gate.End();
+    });
+    if (gate.Await(0)) {
+        ComposeOnto(dest, source.pixels, source.fullSize, params, screen,
+                    [&gate](std::int32_t rows) { return gate.Await(rows); });
+    }
+    decoder.join();
+    return decoded;
+}
+
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen) {
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
-    const std::optional<WallpaperSource> source = LoadFileSource(path, params.Style, screen);
-    if (!source) {
+    if (!IsFileSource(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
         ComposeWallpaper(dest, Bitmap(), params, screen);
-        return;
-    }
-    ComposeWallpaper(dest, *source, params, screen);
 }
 
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,

@@ -38,6 +38,12 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, Dis
 void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
                       const TMyScreen& screen);
 
+// LoadWallpaperSource and ComposeWallpaper in one, with the same pixels; a JPEG is drawn
+// while it is still being decoded. False when the file cannot be read: `dest` may then
+// hold part of the picture.
+bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
+                                const WallpaperParams& params, const TMyScreen& screen);
+
 // ComposeWallpaper from a JPEG or BMP file (empty name: the current system wallpaper).
 // A file that is missing, of another format or unreadable leaves every monitor in the
 // background colour. A JPEG is decoded as LoadWallpaperSource decodes it.

@@ -32,6 +32,13 @@ bool IsFile(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+codecs::PixelAllocator AllocateInto(Bitmap& bitmap) {
+    return [&bitmap](std::int32_t width, std::int32_t height) {
+        bitmap.Reset(width, height, PixelFormat::Bgr24);
+        return bitmap.Pixels();
+    };
+}
+
 // Decodes into a bitmap of its own, so that the target changes only on success; the
 // target keeps its canvas brush and takes the file's transparency.
 bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode) {
@@ -40,11 +47,7 @@ bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode
         const auto bytes = ReadWholeFile(path, kMaxImageFileBytes);
         if (!bytes) return false;
         Bitmap decoded;
-        const codecs::PixelAllocator allocate = [&decoded](std::int32_t width,
-                                                           std::int32_t height) {
-            decoded.Reset(width, height, PixelFormat::Bgr24);
-            return decoded.Pixels();
-        };
+        const codecs::PixelAllocator allocate = AllocateInto(decoded);
         std::optional<Color> transparent;
         if (!decode(*bytes, allocate, transparent) || decoded.Empty()) return false;
         decoded.SetBrushColor(target.BrushColor());
@@ -139,6 +142,23 @@ bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
     });
     if (loaded) fullSize = full;
     return loaded;
+}
+
+bool DecodeJpegScaledInPlace(Bitmap& bitmap, const std::wstring& path,
+                             const codecs::JpegScalePicker& pickEighths, Size& fullSize,
+                             const codecs::RowsDone& rowsDone) {
+    if (!IsFile(path)) return false;
+    try {
+        const auto bytes = ReadWholeFile(path, kMaxImageFileBytes);
+        if (!bytes) return false;
+        const auto pick = [&](std::int32_t width, std::int32_t height) {
+            fullSize = {width, height};
+            return pickEighths(width, height);
+        };
+        return codecs::DecodeJpegScaled(*bytes, pick, AllocateInto(bitmap), {}, rowsDone);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool LoadGifToBitmap(Bitmap& bitmap, const std::wstring& path) {
