@@ -154,8 +154,8 @@ struct Stretch {
     Rect area;
 };
 
-// Bands small enough that drawing follows the decoder closely, large enough that each
-// still goes to every processor.
+// Bands small enough that drawing follows the decoder closely, and few enough that
+// waiting between them costs nothing worth counting.
 constexpr std::int32_t kBandsWhileDecoding = 16;
 
 // The stretches band by band, each band of every monitor once the source rows it reads
