@@ -158,18 +158,24 @@ TEST(MakeWallpaperFileImage, FillsWithTheResolvedColourAndKeepsTheReferenceInThe
     EXPECT_EQ(ColorAt(file, 64, 45), GetSysColor(COLOR_BACKGROUND) & 0xFFFFFF);  // neither
 }
 
+// Neighbouring pixels differ, so that a row or column out of place shows.
+Bitmap Patterned(int width, int height) {
+    Bitmap bitmap(width, height);
+    const Bgr24View pixels = bitmap.Pixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y * 5);
+            p[2] = static_cast<std::uint8_t>((x ^ y) & 0xF0);
+        }
+    }
+    return bitmap;
+}
+
 // Written row by row, the file image is byte for byte the BMP of the image made whole;
 // a target that cannot be written is reported and left alone.
 TEST(SaveWallpaperFileImage, WritesTheBmpOfTheWholeFileImage) {
-    Bitmap composed(96, 48);
-    const Bgr24View pixels = composed.Pixels();
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 96; ++x) {
-            std::uint8_t* p = pixels.At(x, y);
-            p[0] = static_cast<std::uint8_t>(x * 2), p[1] = static_cast<std::uint8_t>(y * 5);
-            p[2] = 77;
-        }
-    }
+    const Bitmap composed = Patterned(96, 48);
     const testing::TempFolder folder;
     for (const TileAnchor anchor : {TileAnchor::Primary, TileAnchor::Desktop}) {
         Bitmap whole;
@@ -202,15 +208,7 @@ bool SamePixels(const Bitmap& a, const Bitmap& b) {
 // Drawn while it is decoded, a JPEG gives exactly the pixels of decoding it first, in
 // every style; a file that cannot be read is reported.
 TEST(ComposeWallpaperFromSource, GivesThePixelsOfDecodingFirst) {
-    Bitmap photo(300, 200);
-    const Bgr24View pixels = photo.Pixels();
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 300; ++x) {
-            std::uint8_t* p = pixels.At(x, y);
-            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y);
-            p[2] = static_cast<std::uint8_t>((x ^ y) & 0xF0);
-        }
-    }
+    const Bitmap photo = Patterned(300, 200);
     const testing::TempFolder folder;
     const std::wstring jpeg = folder.File(L"photo.jpeg");
     ASSERT_TRUE(SaveBitmapAsJpeg(photo, jpeg, 90));
