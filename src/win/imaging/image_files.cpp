@@ -39,24 +39,37 @@ codecs::PixelAllocator AllocateInto(Bitmap& bitmap) {
     };
 }
 
-// Decodes into a bitmap of its own, so that the target changes only on success; the
-// target keeps its canvas brush and takes the file's transparency.
-bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode) {
+// Reads the file and decodes it straight into `bitmap`.
+bool DecodeFileInto(Bitmap& bitmap, const std::wstring& path, const Decoder& decode,
+                    std::optional<Color>& transparent) {
     if (!IsFile(path)) return false;
     try {
         const auto bytes = ReadWholeFile(path, kMaxImageFileBytes);
-        if (!bytes) return false;
-        Bitmap decoded;
-        const codecs::PixelAllocator allocate = AllocateInto(decoded);
-        std::optional<Color> transparent;
-        if (!decode(*bytes, allocate, transparent) || decoded.Empty()) return false;
-        decoded.SetBrushColor(target.BrushColor());
-        decoded.SetTransparent(transparent.has_value(), transparent.value_or(0));
-        target = std::move(decoded);
-        return true;
+        return bytes && decode(*bytes, AllocateInto(bitmap), transparent) && !bitmap.Empty();
     } catch (const std::exception&) {
         return false;  // too large for memory counts as unreadable
     }
+}
+
+// Decodes into a bitmap of its own, so that the target changes only on success; the
+// target keeps its canvas brush and takes the file's transparency.
+bool LoadDecoded(Bitmap& target, const std::wstring& path, const Decoder& decode) {
+    Bitmap decoded;
+    std::optional<Color> transparent;
+    if (!DecodeFileInto(decoded, path, decode, transparent)) return false;
+    decoded.SetBrushColor(target.BrushColor());
+    decoded.SetTransparent(transparent.has_value(), transparent.value_or(0));
+    target = std::move(decoded);
+    return true;
+}
+
+// The picker, keeping the full size that the header gave it.
+codecs::JpegScalePicker RecordingFullSize(const codecs::JpegScalePicker& pickEighths,
+                                          Size& fullSize) {
+    return [&pickEighths, &fullSize](std::int32_t width, std::int32_t height) {
+        fullSize = {width, height};
+        return pickEighths(width, height);
+    };
 }
 
 // Hands the bitmap's pixels at 24 bits per pixel (a 32-bit bitmap through a converted
@@ -134,11 +147,7 @@ bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
                             const codecs::JpegScalePicker& pickEighths, Size& fullSize) {
     Size full;
     const bool loaded = LoadDecoded(bitmap, path, [&](auto bytes, const auto& allocate, auto&) {
-        const auto pick = [&](std::int32_t width, std::int32_t height) {
-            full = {width, height};
-            return pickEighths(width, height);
-        };
-        return codecs::DecodeJpegScaled(bytes, pick, allocate);
+        return codecs::DecodeJpegScaled(bytes, RecordingFullSize(pickEighths, full), allocate);
     });
     if (loaded) fullSize = full;
     return loaded;
@@ -147,18 +156,14 @@ bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
 bool DecodeJpegScaledInPlace(Bitmap& bitmap, const std::wstring& path,
                              const codecs::JpegScalePicker& pickEighths, Size& fullSize,
                              const codecs::RowsDone& rowsDone) {
-    if (!IsFile(path)) return false;
-    try {
-        const auto bytes = ReadWholeFile(path, kMaxImageFileBytes);
-        if (!bytes) return false;
-        const auto pick = [&](std::int32_t width, std::int32_t height) {
-            fullSize = {width, height};
-            return pickEighths(width, height);
-        };
-        return codecs::DecodeJpegScaled(*bytes, pick, AllocateInto(bitmap), {}, rowsDone);
-    } catch (const std::exception&) {
-        return false;
-    }
+    std::optional<Color> noTransparency;
+    return DecodeFileInto(
+        bitmap, path,
+        [&](auto bytes, const auto& allocate, auto&) {
+            return codecs::DecodeJpegScaled(bytes, RecordingFullSize(pickEighths, fullSize),
+                                            allocate, {}, rowsDone);
+        },
+        noTransparency);
 }
 
 bool LoadGifToBitmap(Bitmap& bitmap, const std::wstring& path) {
