@@ -215,11 +215,11 @@ void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) 
         command.Add(Seconds() - start);
 
         start = Seconds();
-        win::SaveWallpaperFileImage(wallpaper, tessera::kDesktopBackgroundRef, win::MyScreen(),
+        win::SaveWallpaperFileImage(wallpaper, tessera::kDesktopBackgroundRef, page.Screen(),
                                     win::ChooseTileAnchor(L""), file);
         write.Add(Seconds() - start);
         start = Seconds();
-        tessera::app::App_TOOLWallpaperSet()->AddPath(file);
+        page.onWallpaperFileWritten(file);
         listing.Add(Seconds() - start);
         start = Seconds();
         win::ApplyWallpaper(file, tessera::DisplayStyle::Tile, tessera::kDesktopBackgroundRef, 0,
@@ -234,7 +234,7 @@ void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) 
 
 void TimeThreeMonitors(TApp_TOOLWallpaperCreate& page, const std::wstring& photo, HWND window,
                        const std::wstring& temp) {
-    win::MyScreen() =
+    page.Screen() =
         tessera::TMyScreen({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}, {-1920, 0, 0, 1080}});
     page.Action_FileReloadMonitorInfoExecute();
     std::printf("three monitors, desktop 9600 x 2160 (two 3840 x 2160, one 1920 x 1080):\n");
@@ -256,13 +256,13 @@ int main() {
     LocalFree(argv);
     if (GetFileAttributesW(photo.c_str()) == INVALID_FILE_ATTRIBUTES) WritePhoto(photo);
 
-    tessera::win::MyScreen() = tessera::TMyScreen({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}});
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     tessera::win::InstallTextServices();
 
-    tessera::app::TApp_TOOLWallpaper window;
+    tessera::app::TApp_TOOLWallpaper window(
+        tessera::FixedMonitorSource({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}}));
     window.postQuitOnDestroy = false;
     window.SetSettingsFileName(std::wstring(temp) + L"tessera_bench.ini");
     window.SetListFileName(std::wstring(temp) + L"tessera_bench.list");

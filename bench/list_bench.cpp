@@ -101,23 +101,17 @@ void CreateTree(const std::wstring& root) {
     std::printf("(created %d files in %.1f s)\n", kFolders * kFilesPerFolder, watch.Seconds());
 }
 
-class NoPump final : public win::MessagePump {
-public:
-    bool ProcessMessages() override { return true; }
-};
-
 void BenchScan() {
     const std::wstring root = TreeRoot();
     CreateTree(root);
-    NoPump noPump;
     for (int run = 0; run < 2; ++run) {
-        win::TMyFileStrings files(run == 0 ? win::SystemMessagePump() : noPump);
+        win::TMyFileStrings files;
         files.AddExtension(L".bmp");
         const Stopwatch watch;
         files.ScanPath(root);
-        std::printf("scan of %d files in %d folders:     %.3f s (processor %.3f s, %d bitmaps%s)\n",
+        std::printf("scan of %d files in %d folders:     %.3f s (processor %.3f s, %d bitmaps)\n",
                     kFolders * kFilesPerFolder, kFolders, watch.Seconds(), watch.CpuSeconds(),
-                    files.Count(), run == 0 ? "" : ", no message processing");
+                    files.Count());
     }
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ini.EraseSection(sections.Get(sections.Count() - 1));
             ini.WriteString(sections.Get(0), L"fuzz", L"1");
             ini.WriteInteger(L"new", L"n", 5);
+            ini.UpdateFile();
         }
     }
     // What was written reads back.

@@ -85,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected[{LocaleUpperCase(TrimBlanks(e.section)), LocaleUpperCase(TrimBlanks(e.key))}] =
                 e.value;
         }
+        ini.UpdateFile();
     }
     if (expected.empty()) return 0;
     // Written entries that were not representable may have spoilt the file; only a file

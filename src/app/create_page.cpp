@@ -36,8 +36,8 @@ void Require(bool created, const char* what) {
 
 }  // namespace
 
-TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner)
-    : WallpaperPage(kCreatePageTables, owner),
+TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner, const PageContext& context)
+    : WallpaperPage(kCreatePageTables, owner, context),
       tabs_(this),
       splitter_(L"Splitter1", this),
       wallpaperPane_(L"Wallpaper", &Body()) {}
@@ -186,7 +186,7 @@ void TApp_TOOLWallpaperCreate::JoinClipboardChain() {
 
 void TApp_TOOLWallpaperCreate::LoadWallpaperImage() {
     const ui::ScopedWaitCursor wait;
-    wallpaper_.LoadSystemWallpaper(win::MyScreen());
+    wallpaper_.LoadSystemWallpaper(Screen());
     wallpaperPane_.Grid().Refresh();
 }
 
@@ -307,12 +307,12 @@ bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
 void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    wallpaper_.ApplyMonitorImage(page->MonitorImage(), index, win::MyScreen());
+    wallpaper_.ApplyMonitorImage(page->MonitorImage(), index, Screen());
     wallpaperPane_.Grid().Refresh();
 }
 
 void TApp_TOOLWallpaperCreate::PaintWallpaperOutsideMonitors() {
-    wallpaper_.PaintOutsideMonitors(win::MyScreen());
+    wallpaper_.PaintOutsideMonitors(Screen());
     wallpaperPane_.Grid().Refresh();
 }
 

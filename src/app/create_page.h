@@ -4,6 +4,7 @@
 // its start-up and the wiring of its parts in app/create/.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ public:
     // The name a blank image's page keeps as its source file name.
     static constexpr wchar_t kBlankImageName[] = L"?:Blank";
 
-    explicit TApp_TOOLWallpaperCreate(ui::Component* owner);
+    TApp_TOOLWallpaperCreate(ui::Component* owner, const PageContext& context);
     ~TApp_TOOLWallpaperCreate() override;
 
     // The image page of the active tab; none without tabs.
@@ -94,6 +95,8 @@ public:
     void SaveSettings(TMyIniFile& file) override;
     // Re-reads the monitors and starts the wallpaper image afresh for them.
     void Action_FileReloadMonitorInfoExecute();
+    // A wallpaper file was written (the main window adds it to the selection page's list).
+    std::function<void(const std::wstring& path)> onWallpaperFileWritten;
 
 protected:
     void FormCreate() override;
@@ -140,6 +143,7 @@ private:
     void TogglePreviewZoom(ui::PreviewGrid& grid) override;
     void PreviewFocusChanged(bool focused) override;
     void PaintWallpaperOutsideMonitors() override;
+    const TMyScreen& Monitors() override { return Screen(); }
 
     MenuPainter menuPainter_;
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source

@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "app/program.h"
+#include "ui/handler_depth.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/ini_bounds.h"
 #include "win/desktop/monitors.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
+#include "win/text/text_file.h"
 
 namespace tessera::app {
 namespace {
@@ -35,10 +37,19 @@ Rect RestoredBounds(HWND window) {
 
 }  // namespace
 
-TApp_TOOLWallpaper::TApp_TOOLWallpaper()
+TApp_TOOLWallpaper::TApp_TOOLWallpaper() : TApp_TOOLWallpaper(win::EnumerateMonitors) {}
+
+TApp_TOOLWallpaper::TApp_TOOLWallpaper(MonitorSource monitors)
     : ui::Form(L"App_TOOLWallpaper", &ui::Application()),
+      screen_(std::move(monitors)),
+      param_(ProgramParam()),
       tabSheetCreate_(L"TabSheet_WallpaperCreate", this),
-      tabSheetSet_(L"TabSheet_WallpaperSet", this) {}
+      tabSheetSet_(L"TabSheet_WallpaperSet", this) {
+    longWork_.onBusyChanged = [this] { OnBusyChanged(); };
+    longWork_.translateShortcut = [this](MSG& message) {
+        return Handle() && TranslateShortcut(message);
+    };
+}
 
 // The window goes first, while this object can still answer its last messages.
 TApp_TOOLWallpaper::~TApp_TOOLWallpaper() {
@@ -72,12 +83,11 @@ void TApp_TOOLWallpaper::FormCreate() {
     pageControl_.onChange = [this] { PageControl1Change(); };
     SetFontSpec(ui::FontSpec{});
 
-    setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this);
+    setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this, context_);
     setPage_->SetListFileName(listFileName_);
     if (!setPage_->Create(tabSheetSet_.Handle()))
         throw std::runtime_error("the selection page cannot be created");
     DockPage(*setPage_, tabSheetSet_);
-    SetPageReferences(nullptr, setPage_.get());
     EnsureCreatePage();
     PageControl1Change();
     OnResize();
@@ -92,7 +102,11 @@ void TApp_TOOLWallpaper::DockPage(WallpaperPage& page, ui::Panel& sheet) {
 
 void TApp_TOOLWallpaper::EnsureCreatePage() {
     if (createPage_) return;
-    createPage_ = std::make_unique<TApp_TOOLWallpaperCreate>(this);
+    createPage_ = std::make_unique<TApp_TOOLWallpaperCreate>(this, context_);
+    // A wallpaper file the creation page wrote joins the selection page's list.
+    createPage_->onWallpaperFileWritten = [this](const std::wstring& path) {
+        if (setPage_) setPage_->AddPath(path);
+    };
     if (!createPage_->Create(tabSheetCreate_.Handle())) {
         createPage_.reset();
         throw std::runtime_error("the creation page cannot be created");
@@ -100,7 +114,6 @@ void TApp_TOOLWallpaper::EnsureCreatePage() {
     createPage_->SetFrameWindow(Handle());
     setPage_->SetFrameWindow(Handle());
     DockPage(*createPage_, tabSheetCreate_);
-    SetPageReferences(createPage_.get(), setPage_.get());
 }
 
 void TApp_TOOLWallpaper::Show() {
@@ -108,6 +121,7 @@ void TApp_TOOLWallpaper::Show() {
     // Brought to the top of the ordinary windows: top-most for a moment, then not.
     SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
     SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    saveFailures_.ShowFromLastSession();
 }
 
 int TApp_TOOLWallpaper::ActivePage() const {
@@ -158,8 +172,10 @@ void TApp_TOOLWallpaper::OnDpiChanged(UINT dpi, const RECT* suggested) {
 
 LRESULT TApp_TOOLWallpaper::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case WM_CLOSE: OnClose(); return 0;
         case WM_DISPLAYCHANGE: OnDisplayChange(); return 0;
         case WM_QUERYENDSESSION: return OnQueryEndSession();
+        case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
         case WM_DESTROY: FormDestroy(); return 0;
         default: return ui::Form::HandleMessage(message, wParam, lParam);
     }
@@ -189,11 +205,62 @@ void TApp_TOOLWallpaper::SaveSettings() {
     }
     if (setPage_) setPage_->SaveSettings(*file);
     if (createPage_) createPage_->SaveSettings(*file);
+    if (file->Save() == TMyIniFile::SaveResult::Failed)
+        saveFailures_.Add(L"設定ファイル", file->FileName(), win::LastTextWriteError());
 }
 
-// Asks after a change of the monitors: reload now, or keep working without setting
-// wallpapers until the user reloads.
+void TApp_TOOLWallpaper::SaveEverything() {
+    SaveSettings();
+    if (setPage_) setPage_->SaveFiles(saveFailures_);
+    if (createPage_) createPage_->SaveFiles(saveFailures_);
+}
+
+void TApp_TOOLWallpaper::StopAndSave(bool sessionEnding) {
+    longWork_.Shutdown();
+    if (setPage_) setPage_->StopLongWork();
+    SaveEverything();
+    saved_ = true;
+    if (sessionEnding) {
+        saveFailures_.KeepForNextStart();
+    } else {
+        saveFailures_.ShowNow();
+    }
+}
+
+// A close waits until no other handler of the program is on the stack: a command waiting
+// in a message loop (a question, a dialog, a long operation between two files) must find
+// its page where it left it. Meanwhile the long work is asked to stop.
+void TApp_TOOLWallpaper::OnClose() {
+    if (ui::HandlerDepth() > 1 || longWork_.Busy()) {
+        if (setPage_) setPage_->CancelLongWork();
+        if (closePending_) return;
+        closePending_ = true;
+        longWork_.WhenIdle([this] {
+            closePending_ = false;
+            PostMessageW(Handle(), WM_CLOSE, 0, 0);
+        });
+        return;
+    }
+    StopAndSave(sessionEnded_);
+    DestroyWindow(Handle());
+}
+
+// Asks after a change of the monitors, once nothing else runs: reload now, or keep
+// working without setting wallpapers until the user reloads.
 void TApp_TOOLWallpaper::OnDisplayChange() {
+    if (displayChangePending_) return;
+    if (ui::HandlerDepth() > 1 || longWork_.Busy()) {
+        displayChangePending_ = true;
+        longWork_.WhenIdle([this] {
+            displayChangePending_ = false;
+            AskAboutDisplayChange();
+        });
+        return;
+    }
+    AskAboutDisplayChange();
+}
+
+void TApp_TOOLWallpaper::AskAboutDisplayChange() {
     MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
     const int answer = win::AskYesNo(kDisplayChangeQuestion);
     if (!createPage_) return;
@@ -209,23 +276,38 @@ void TApp_TOOLWallpaper::OnDisplayChange() {
 }
 
 // Everything is saved at once and the session may end. The pages stay as they are, so the
-// window goes on working if another program cancels the end of the session.
+// window goes on working if another program cancels the end of the session. No box can
+// wait now: what could not be saved is told at the next start.
 BOOL TApp_TOOLWallpaper::OnQueryEndSession() {
-    SaveSettings();
-    if (setPage_) setPage_->SaveFiles();
-    if (createPage_) createPage_->SaveFiles();
+    SaveEverything();
+    saveFailures_.KeepForNextStart();
     return TRUE;
+}
+
+// The session ends: the long work stops where it is, everything is saved once more, and
+// the program closes as soon as nothing waits on the stack (the system may end it first).
+void TApp_TOOLWallpaper::OnEndSession(bool ending) {
+    if (!ending) return;
+    sessionEnded_ = true;
+    StopAndSave(true);
+    PostMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+// The tabs stay where they are and the pages take no input while long work holds the
+// window; the pages' own commands follow their rules.
+void TApp_TOOLWallpaper::OnBusyChanged() {
+    const bool busy = longWork_.Busy();
+    EnableWindow(pageControl_.Handle(), !busy);
+    if (setPage_) setPage_->BusyChanged(busy);
+    if (createPage_) createPage_->BusyChanged(busy);
 }
 
 void TApp_TOOLWallpaper::FormDestroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    SaveSettings();
-    if (setPage_) setPage_->SaveFiles();
-    if (createPage_) createPage_->SaveFiles();
+    if (!saved_) StopAndSave(true);
     // The menu bar belongs to a page: the window must not destroy it with itself.
     SetMenu(Handle(), nullptr);
-    SetPageReferences(nullptr, nullptr);
     createPage_.reset();
     setPage_.reset();
     if (win::ApplicationWindow() == Handle()) win::SetApplicationWindow(nullptr);

@@ -22,21 +22,25 @@ constexpr std::size_t kSharedCount =
     static_cast<UINT>(EndOfPageCommands) - static_cast<UINT>(FileExit);
 
 constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageCommandStyle& style) {
-    constexpr unsigned kCheck = ui::kActionCheckable;
-    constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked;
-    constexpr unsigned kOff = ui::kActionDisabled;
+    // None of them touches what long work holds: all of them stay usable meanwhile.
+    constexpr unsigned kBusy = ui::kActionWhileBusy;
+    constexpr unsigned kCheck = ui::kActionCheckable | kBusy;
+    constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked | kBusy;
+    constexpr unsigned kOff = ui::kActionDisabled | kBusy;
     return {{
         {.command = FileExit,
          .name = L"Action_FileExit",
          .caption = L"終了(&X)",
          .hint = L"プログラム終了",
-         .shortcut = style.exitShortcut},
+         .shortcut = style.exitShortcut,
+         .flags = kBusy},
         {.command = HelpVersionInfo,
          .name = L"Action_HelpVersionInfo",
          .caption = style.versionCaption,
          .hint = L"バージョン情報",
          .imageIndex = style.versionImage,
-         .shortcut = {VK_F1}},
+         .shortcut = {VK_F1},
+         .flags = kBusy},
         {.command = ShowToolBar,
          .name = L"Action_ShowToolBar",
          .caption = L"ツールバー(&B)",
@@ -112,8 +116,12 @@ std::vector<ui::ToolButtonSpec> ToolButtons(std::span<const ToolGroup> groups) {
 
 }  // namespace
 
-WallpaperPage::WallpaperPage(const PageTables& tables, ui::Component* owner)
-    : ui::Form(tables.formName, owner), tables_(tables), body_(L"Panel_Body", this) {}
+WallpaperPage::WallpaperPage(const PageTables& tables, ui::Component* owner,
+                             const PageContext& context)
+    : ui::Form(tables.formName, owner),
+      tables_(tables),
+      context_(context),
+      body_(L"Panel_Body", this) {}
 
 WallpaperPage::~WallpaperPage() = default;
 
@@ -183,6 +191,18 @@ void WallpaperPage::LoadSettings(TMyIniFile& file) {
 void WallpaperPage::SaveSettings(TMyIniFile& file) {
     for (const auto& [command, key] : kDisplayOptionKeys)
         file.WriteBool(tables_.optionSection, key, ActionFor(command).Checked());
+}
+
+// The tool bar stays usable, so that the commands that run while busy (the cancel among
+// them) can be reached; the focus comes back where it was.
+void WallpaperPage::BusyChanged(bool busy) {
+    if (busy) {
+        const HWND focus = GetFocus();
+        focusBeforeBusy_ = focus && IsChild(body_.Handle(), focus) ? focus : nullptr;
+    }
+    EnableWindow(body_.Handle(), !busy);
+    Actions()->SetBusy(busy);
+    if (!busy && focusBeforeBusy_ && IsWindow(focusBeforeBusy_)) SetFocus(focusBeforeBusy_);
 }
 
 LRESULT WallpaperPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,8 +12,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/save_failures.h"
 #include "core/ini_file.h"
+#include "core/param.h"
+#include "core/screen.h"
 #include "ui/form.h"
+#include "ui/long_work.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
 #include "ui/preview.h"
@@ -70,11 +74,19 @@ struct PageTables {
     bool ownerDrawMenu = false;             // the page paints its menu items (Menu::onDrawItem)
 };
 
+// What the main window gives its pages, and outlives them: the window's long work, the
+// monitors the wallpapers are made for, and the program's command line.
+struct PageContext {
+    ui::LongWork& work;
+    TMyScreen& screen;
+    const TMyParam& param;
+};
+
 class WallpaperPage : public ui::Form {
 public:
     using Command = PageCommand;
 
-    WallpaperPage(const PageTables& tables, ui::Component* owner);
+    WallpaperPage(const PageTables& tables, ui::Component* owner, const PageContext& context);
     ~WallpaperPage() override;
 
     // Creates the page as a child of its tab sheet.
@@ -91,9 +103,17 @@ public:
 
     virtual void LoadSettings(TMyIniFile& file);
     virtual void SaveSettings(TMyIniFile& file);
-    // The page's own files that must be written before the session ends.
-    virtual void SaveFiles() {}
+    // Writes the page's own files (at the end of the program and of the session); what
+    // cannot be written goes to `failures`.
+    virtual void SaveFiles(SaveFailures& /*failures*/) {}
     void ApplyDisplayOptions();
+    // While long work holds the window only the commands that run while busy are on, and
+    // the page's body takes no input.
+    virtual void BusyChanged(bool busy);
+
+    ui::LongWork& Work() const { return context_.work; }
+    TMyScreen& Screen() const { return context_.screen; }
+    const TMyParam& Param() const { return context_.param; }
 
 protected:
     virtual void FormCreate() {}
@@ -133,6 +153,8 @@ private:
     void ZoomBy(int step);
 
     const PageTables& tables_;
+    PageContext context_;
+    HWND focusBeforeBusy_ = nullptr;
     std::unique_ptr<ui::Menu> mainMenu_;
     ui::Panel body_;
     HWND frameWindow_ = nullptr;

@@ -12,9 +12,6 @@ TMyParam& ParamSlot() {
     return param;
 }
 
-TApp_TOOLWallpaperCreate* createPage = nullptr;
-TApp_TOOLWallpaperSet* setPage = nullptr;
-
 }  // namespace
 
 const TMyParam& ProgramParam() {
@@ -25,18 +22,6 @@ void SetProgramParam(TMyParam param) {
 }
 TMyParam ParseProcessCommandLine() {
     return TMyParam(SplitCommandLine(GetCommandLineW()));
-}
-
-TApp_TOOLWallpaperCreate* App_TOOLWallpaperCreate() {
-    return createPage;
-}
-TApp_TOOLWallpaperSet* App_TOOLWallpaperSet() {
-    return setPage;
-}
-
-void SetPageReferences(TApp_TOOLWallpaperCreate* create, TApp_TOOLWallpaperSet* set) {
-    createPage = create;
-    setPage = set;
 }
 
 }  // namespace tessera::app

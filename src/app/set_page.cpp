@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/program.h"
 #include "app/set/file_paths.h"
-#include "app/set/scoped_state.h"
 #include "app/set/set_tables.h"
+#include "ui/wait_cursor.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
@@ -38,19 +37,26 @@ constexpr int kCustomColorEntry = 0;
 
 }  // namespace
 
-TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner)
-    : WallpaperPage(kSetPageTables, owner),
+TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner, const PageContext& context)
+    : WallpaperPage(kSetPageTables, owner, context),
       panelBase_(L"Panel_Base", this),
       controlPanel_(&panelBase_),
-      preview_(&panelBase_),
+      preview_(&panelBase_, context.screen),
       splitter_(L"Splitter1", this),
       listBox_(L"ListBox_BmpList", this),
       progress_(L"ProgressBar_FileCmd", this),
       entries_(listBox_),
       images_(entries_),
-      fileCommands_(entries_, progress_, dialogs_.Dialog_FileCmdRename) {}
+      fileCommands_(entries_, progress_, context.work, dialogs_.Dialog_FileCmdRename),
+      gathering_(context.work,
+                 [this](const TMyWStrings& found, bool open) { MergeGathered(found, open); }),
+      listSort_(context.work) {}
 
-TApp_TOOLWallpaperSet::~TApp_TOOLWallpaperSet() = default;
+// The threads stop before the list they work for goes.
+TApp_TOOLWallpaperSet::~TApp_TOOLWallpaperSet() {
+    listSort_.Stop();
+    gathering_.Stop();
+}
 
 void TApp_TOOLWallpaperSet::FormCreate() {
     if (!CreateLayout())
@@ -133,6 +139,7 @@ void TApp_TOOLWallpaperSet::BindCommands() {
     Bind(FileCmdMove, &Self::Action_FileCmdMoveExecute);
     Bind(FileCmdCopy, &Self::Action_FileCmdCopyExecute);
     Bind(FileCmdTrash, &Self::Action_FileCmdTrashExecute);
+    Bind(Cancel, &Self::Action_CancelExecute);
     // One handler for the three sort commands, told which one ran.
     for (const SortCommand& sort : kSortCommands)
         ActionFor(sort.command).onExecute = [this, command = sort.command] {
@@ -180,6 +187,14 @@ void TApp_TOOLWallpaperSet::SetEnablingRules() {
         };
     }
     ActionFor(Zoom100).onUpdate = [this](ui::Action&) { UpdateZoomActions(); };
+    ActionFor(Cancel).onUpdate = [this](ui::Action& action) {
+        action.SetEnabled(Work().Busy() || gathering_.Scanning());
+    };
+    gathering_.onScanningChanged = [this] {
+        ShowActivity(0);
+        PopupMenu_BmpListPopup();
+    };
+    gathering_.onProgress = [this](int found) { ShowActivity(found); };
 }
 
 void TApp_TOOLWallpaperSet::PopupMenu_BmpListPopup() {
@@ -242,7 +257,8 @@ void TApp_TOOLWallpaperSet::MenuItem_WallpaperSelColorClick(ui::MenuItem& item) 
 }
 
 // The list file first, then the current wallpaper, then the files named on the command
-// line (the program's own path is no file to add).
+// line (the program's own path is no file to add). Folders among them are walked after
+// the window has come up.
 void TApp_TOOLWallpaperSet::StartList() {
     if (listFileName_.empty()) listFileName_ = win::ListFileName();
     images_.SetOnOpen([this] {
@@ -251,7 +267,7 @@ void TApp_TOOLWallpaperSet::StartList() {
     });
     win::RestoreListFile(entries_, listFileName_);
     AddPath(win::GetWallpaperFileName());
-    const TMyParam& param = ProgramParam();
+    const TMyParam& param = Param();
     if (param.ArgumentCount() <= 0) return;
     TMyWStrings files;
     const auto& named = param.NonOptions();
@@ -260,15 +276,51 @@ void TApp_TOOLWallpaperSet::StartList() {
 }
 
 void TApp_TOOLWallpaperSet::AddFiles(const TMyWStrings& paths) {
-    const ScopedWaitCursor wait;
-    win::AddFiles(images_, paths);
+    gathering_.AddPaths(paths);
+}
+
+// The same files as a scan of the path and then of what it found with the image filter.
+void TApp_TOOLWallpaperSet::AddPath(const std::wstring& path) {
+    if (path.empty()) return;
+    TMyWStrings paths;
+    paths.Add(path);
+    AddFiles(paths);
+}
+
+void TApp_TOOLWallpaperSet::MergeGathered(const TMyWStrings& found, bool open) {
+    images_.Merge(found, open);
     PopupMenu_BmpListPopup();
 }
 
-void TApp_TOOLWallpaperSet::AddPath(const std::wstring& path) {
-    win::TMyFileStrings work;
-    if (!path.empty()) work.ScanPath(path);
-    AddFiles(work);
+void TApp_TOOLWallpaperSet::StopLongWork() {
+    listSort_.Stop();
+    gathering_.Stop();
+}
+
+// Both the sort and a scan may run; the cancel stops whatever does.
+void TApp_TOOLWallpaperSet::CancelLongWork() {
+    Work().RequestCancel();
+    listSort_.Cancel();
+    gathering_.Cancel();
+}
+
+void TApp_TOOLWallpaperSet::BusyChanged(bool busy) {
+    WallpaperPage::BusyChanged(busy);
+    ShowActivity();
+    PopupMenu_BmpListPopup();
+}
+
+void TApp_TOOLWallpaperSet::ShowActivity(int found) {
+    std::wstring activity;
+    if (gathering_.Scanning()) {
+        activity = L"画像ファイルを検索しています… " + std::to_wstring(std::max(found, 0)) +
+                   L" 個見つかりました (Esc で中止)";
+    } else if (listSort_.Running()) {
+        activity = L"リストをソートしています… (Esc で中止)";
+    } else if (Work().Busy()) {
+        activity = L"ファイルを処理しています… (Esc で中止)";
+    }
+    Status()->SetActivity(activity);
 }
 
 void TApp_TOOLWallpaperSet::OnDropFiles(const std::vector<std::wstring>& names) {
@@ -390,7 +442,7 @@ void TApp_TOOLWallpaperSet::ToggleZoom() {
 
 // The hint of the preview names the file applied last.
 void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
-    const ScopedWaitCursor wait;
+    const ui::ScopedWaitCursor wait;
     const HWND grid = preview_.Grid().Handle();
     SetHint(grid, L"");
     win::ApplyWallpaper(CurrentImage(),

@@ -10,8 +10,10 @@
 #include "app/page.h"
 #include "app/set/control_panel.h"
 #include "app/set/file_commands.h"
+#include "app/set/image_gathering.h"
 #include "app/set/list_box_strings.h"
 #include "app/set/list_rows.h"
+#include "app/set/list_sort.h"
 #include "app/set/set_dialogs.h"
 #include "app/set/wallpaper_preview.h"
 #include "core/image_list.h"
@@ -41,6 +43,7 @@ enum class SetCommand : UINT {
     FileCmdCopy,
     FileCmdDelete,
     FileCmdTrash,
+    Cancel,
     EndOfSetCommands
 };
 
@@ -48,19 +51,28 @@ class TApp_TOOLWallpaperSet : public WallpaperPage {
 public:
     using Command = SetCommand;
 
-    explicit TApp_TOOLWallpaperSet(ui::Component* owner);
+    TApp_TOOLWallpaperSet(ui::Component* owner, const PageContext& context);
     ~TApp_TOOLWallpaperSet() override;
 
     // Gathers image files from path specifications or one path and merges them into the
-    // list; the first file found becomes the current image and is opened.
+    // list; the first file found becomes the current image and is opened. Files are
+    // merged at once when nothing else is running; folders are walked on a thread of
+    // their own (image_gathering.h).
     void AddFiles(const TMyWStrings& paths);
     void AddPath(const std::wstring& path);
+    // The user's cancel, or a close that waits: whatever long work of the page runs stops at
+    // its next safe point.
+    void CancelLongWork();
+    // The window closes or the session ends: the scan and the sort stop now, and what the
+    // scan had found is merged.
+    void StopLongWork();
 
     // The list file (empty: the one beside the program); set before the page is created.
     void SetListFileName(std::wstring fileName) { listFileName_ = std::move(fileName); }
     void LoadSettings(TMyIniFile& file) override;
     void SaveSettings(TMyIniFile& file) override;
-    void SaveFiles() override;
+    void SaveFiles(SaveFailures& failures) override;
+    void BusyChanged(bool busy) override;
 
     // Loads the list's focus row into the preview; whether an image was loaded.
     bool OpenSelected();
@@ -76,6 +88,8 @@ public:
     WallpaperPreview& Preview() { return preview_; }
     ui::ProgressBar& ProgressBar_FileCmd() { return progress_; }
     FileCommands& FileSteps() { return fileCommands_; }
+    ImageGathering& Gathering() { return gathering_; }
+    ListSort& Sorting() { return listSort_; }
     const ui::Menu& PopupMenu_BmpList() const { return *listMenu_; }
     int SortState() const { return sortState_; }
 
@@ -108,6 +122,10 @@ private:
     void Action_FileCmdMoveExecute();
     void Action_FileCmdCopyExecute();
     void Action_FileCmdTrashExecute();
+    void Action_CancelExecute() { CancelLongWork(); }
+    void MergeGathered(const TMyWStrings& found, bool open);
+    // The status bar says what long work runs, with the count a scan has found.
+    void ShowActivity(int found = -1);
     void ComboBox_SelStyleSelect();
     void MenuItem_WallpaperSelColorClick(ui::MenuItem& item);
     void Grid_WallpaperResize();
@@ -133,6 +151,8 @@ private:
     ListRowPainter rowPainter_;
     SetDialogs dialogs_;
     FileCommands fileCommands_;
+    ImageGathering gathering_;
+    ListSort listSort_;
     std::unique_ptr<ui::Menu> listMenu_;
     std::unique_ptr<ui::Menu> previewMenu_;
     std::wstring listFileName_;

@@ -6,17 +6,15 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "ui/window.h"
-#include "win/desktop/monitors.h"
 #include "win/imaging/gdiplus_session.h"
 #include "win/text/natural_compare.h"
 #include "win/text/text_file.h"
 
 namespace {
 
-// The program-wide objects first (command line, COM, GDI+), then the main window and its
-// message loop until the window closes.
+// The program-wide objects first (command line, COM, GDI+), then the main window (which
+// reads the monitors as they are at start) and its message loop until the window closes.
 int RunProgram() {
-    tessera::win::MyScreen();  // the monitors as they are at start, before any window
     tessera::app::SetProgramParam(tessera::app::ParseProcessCommandLine());
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     tessera::win::EnsureGdiplus();

@@ -113,7 +113,7 @@ std::wstring SetComposedWallpaper(const win::Bitmap& wallpaper, const TMyScreen&
 }  // namespace
 
 int ListMonitors() {
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen screen(win::EnumerateMonitors);
     const int primary = screen.PrimaryIndex();
     for (int i = 0; i < screen.MonitorCount(); ++i) {
         WriteOut(L"モニター " + std::to_wstring(i + 1) + L": " +
@@ -133,7 +133,7 @@ int ListMonitors() {
 }
 
 int RunCompose(const ComposeRequest& request) {
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen screen(win::EnumerateMonitors);
     for (const Picture& picture : request.pictures) {
         for (int index : picture.monitors) CheckMonitorIndex(index, screen);
         if (picture.params.Origin >= 0) CheckMonitorIndex(picture.params.Origin, screen);

@@ -14,7 +14,7 @@ ImageList::ImageList(TMyWStrings& entries) : entries_(entries) {}
 // first row holding each, gives the results of comparing every gathered file with every
 // entry, without the quadratic cost on lists of 100,000 entries. The same map finds the
 // row of the current image, the first entry equal to it ignoring case.
-bool ImageList::Merge(const TMyWStrings& gathered) {
+bool ImageList::Merge(const TMyWStrings& gathered, bool open) {
     if (gathered.Count() == 0) return false;
     currentImage_ = gathered.At(0);
     std::unordered_map<std::wstring, int> rows;
@@ -32,7 +32,7 @@ bool ImageList::Merge(const TMyWStrings& gathered) {
     }
     const auto found = rows.find(LocaleUpperCase(currentImage_));
     focusRow_ = found == rows.end() ? -1 : found->second;
-    if (onOpen_) onOpen_();
+    if (open && onOpen_) onOpen_();
     return true;
 }
 

@@ -30,9 +30,10 @@ public:
     bool CanRemove() const { return entries_.Count() > 1; }
 
     // Merges gathered files: the first becomes the current image, files not yet listed
-    // (ignoring case) are appended, the focus moves to the current image and it is opened.
-    // Nothing changes when nothing was gathered; returns whether something was.
-    bool Merge(const TMyWStrings& gathered);
+    // (ignoring case) are appended, the focus moves to the current image and, with `open`,
+    // it is opened. Nothing changes when nothing was gathered; returns whether something
+    // was.
+    bool Merge(const TMyWStrings& gathered, bool open = true);
 
 private:
     TMyWStrings& entries_;

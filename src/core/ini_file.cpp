@@ -70,13 +70,7 @@ TMyIniFile::TMyIniFile(std::wstring fileName, TextEncoding encoding)
     Load();
 }
 
-// Writing at destruction must not throw: a failure is as silent as UpdateFile's false.
-TMyIniFile::~TMyIniFile() {
-    try {
-        UpdateFile();
-    } catch (...) {
-    }
-}
+TMyIniFile::~TMyIniFile() = default;
 
 void TMyIniFile::Load() {
     if (!fileName_.empty() && CurrentTextFileSystem().IsFile(fileName_)) {
@@ -187,8 +181,8 @@ void TMyIniFile::Select(std::wstring_view section) {
     dirty_ = false;
 }
 
-bool TMyIniFile::UpdateFile() {
-    if (!modified_) return false;
+TMyIniFile::SaveResult TMyIniFile::Save() {
+    if (!modified_) return SaveResult::Unchanged;
     bool saved = false;
     try {
         Flush();
@@ -196,8 +190,13 @@ bool TMyIniFile::UpdateFile() {
     } catch (const std::exception&) {
         saved = false;
     }
+    if (!saved) return SaveResult::Failed;
     modified_ = false;
-    return saved;
+    return SaveResult::Saved;
+}
+
+bool TMyIniFile::UpdateFile() {
+    return Save() == SaveResult::Saved;
 }
 
 bool TMyIniFile::SectionExists(std::wstring_view section) const {

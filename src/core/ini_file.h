@@ -1,7 +1,8 @@
 #pragma once
 // TMyIniFile: the settings file as sections of name=value lines, read whole at
-// construction and written whole by UpdateFile (at destruction) only when something was
-// written. Files go through the installed TextFileSystem.
+// construction and written whole by UpdateFile only when something was written. The
+// owner saves on purpose and hears of a failure; destruction writes nothing. Files go
+// through the installed TextFileSystem.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,8 +22,13 @@ public:
     TMyIniFile(std::wstring fileName, TextEncoding encoding);
     TMyIniFile(const TMyIniFile&) = delete;
     TMyIniFile& operator=(const TMyIniFile&) = delete;
-    virtual ~TMyIniFile();  // UpdateFile; never throws
+    virtual ~TMyIniFile();
 
+    enum class SaveResult { Unchanged, Saved, Failed };
+    // Writes the file when something was written since it was read or last saved; a
+    // failed save keeps the changes, so that it can be tried again.
+    SaveResult Save();
+    // Whether Save wrote the file.
     virtual bool UpdateFile();
     virtual bool SectionExists(std::wstring_view section) const;
     virtual void ReadSections(TMyWStrings& list) const;

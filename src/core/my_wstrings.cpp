@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/index_sort.h"
 #include "core/line_text.h"
 #include "core/text_compare.h"
 #include "core/text_file_system.h"
@@ -24,26 +25,6 @@ TMyWStringsMessage& MessageHandler() {
 
 void ShowListMessage(const wchar_t* text) {
     if (MessageHandler()) MessageHandler()(text);
-}
-
-// Top-down merge sort of indices; the second half's item goes first only when the
-// compare answers greater, so equal lines keep their order.
-void MergeSort(std::vector<int>& idx, std::vector<int>& scratch, std::size_t lo, std::size_t n,
-               const TMyWStrings& list, const TMyWStringsCompare& compare) {
-    if (n < 2) return;
-    const std::size_t half = n / 2;
-    MergeSort(idx, scratch, lo, half, list, compare);
-    MergeSort(idx, scratch, lo + half, n - half, list, compare);
-    std::size_t a = lo, b = lo + half, out = lo;
-    const std::size_t aEnd = lo + half, bEnd = lo + n;
-    while (a < aEnd && b < bEnd) {
-        scratch[out++] = compare(list, idx[a], idx[b]) > 0 ? idx[b++] : idx[a++];
-    }
-    while (a < aEnd) scratch[out++] = idx[a++];
-    while (b < bEnd) scratch[out++] = idx[b++];
-    std::copy(scratch.begin() + static_cast<std::ptrdiff_t>(lo),
-              scratch.begin() + static_cast<std::ptrdiff_t>(lo + n),
-              idx.begin() + static_cast<std::ptrdiff_t>(lo));
 }
 
 int ComparePaths(const TMyWStrings& list, int a, int b) {
@@ -308,12 +289,26 @@ void TMyWStrings::SortRange(int from, int to, const TMyWStringsCompare& compare)
     const auto n = static_cast<std::size_t>(to - from + 1);
     std::vector<int> idx(n);
     for (std::size_t k = 0; k < n; ++k) idx[k] = from + static_cast<int>(k);
-    std::vector<int> scratch(n);
-    MergeSort(idx, scratch, 0, n, *this, compare);
+    StableSortIndices(idx, [this, &compare](int a, int b) { return compare(*this, a, b) > 0; });
     std::vector<Item> sorted;
     sorted.reserve(n);
     for (int i : idx) sorted.push_back(std::move(items_[static_cast<std::size_t>(i)]));
     std::move(sorted.begin(), sorted.end(), items_.begin() + from);
+}
+
+void TMyWStrings::Reorder(const std::vector<int>& order) {
+    if (order.size() != items_.size()) throw std::invalid_argument("the order is not the list's");
+    std::vector<bool> taken(items_.size());
+    for (int i : order) {
+        if (!InRange(i) || taken[static_cast<std::size_t>(i)])
+            throw std::invalid_argument("the order is no permutation");
+        taken[static_cast<std::size_t>(i)] = true;
+    }
+    std::vector<Item> reordered;
+    reordered.reserve(items_.size());
+    for (int i : order) reordered.push_back(std::move(items_[static_cast<std::size_t>(i)]));
+    items_ = std::move(reordered);
+    Changed();
 }
 
 void TMyWStrings::Move(int from, int to) {

@@ -86,6 +86,9 @@ public:
     bool SaveToFile(const std::wstring& path, TextEncoding encoding);
     bool SaveToFile(const std::wstring& path, TextEncoding encoding, LineBreakStyle lineBreak);
     void SortRange(int from, int to, const TMyWStringsCompare& compare);
+    // Puts the lines in the given order: order[k] is the index of the line that goes to
+    // row k, a permutation of 0 .. Count() - 1 (std::invalid_argument otherwise).
+    void Reorder(const std::vector<int>& order);
     virtual void Move(int from, int to);
     int Count() const { return static_cast<int>(items_.size()); }
     int IndexOf(std::wstring_view s, int start = 0) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/file_names.h"
+#include "core/index_sort.h"
 #include "core/natural_order.h"
 #include "core/text_compare.h"
 
@@ -79,39 +80,86 @@ int NextSortState(int state, int tag) {
     return std::abs(state) == tag ? -state : tag;
 }
 
-// Stable sort of the list by prepared keys, in the direction of the state.
+namespace {
+
+// Thrown by the comparison once the sort is cancelled; the indices sorted so far are
+// dropped.
+struct SortCancelled {};
+
+// How many keys are made or comparisons run between two looks at the cancel request.
+constexpr unsigned kCancelCheckInterval = 4096;
+
+class CancelCheck {
+public:
+    explicit CancelCheck(const std::function<bool()>& cancelled) : cancelled_(cancelled) {}
+    void Tick() {
+        if (cancelled_ && ++ticks_ % kCancelCheckInterval == 0 && cancelled_())
+            throw SortCancelled{};
+    }
+
+private:
+    const std::function<bool()>& cancelled_;
+    unsigned ticks_ = 0;
+};
+
 template <typename Key, typename CompareFunction>
-void SortByKeys(TMyWStrings& list, const std::vector<Key>& keys, bool ascending,
-                CompareFunction compare) {
-    const TMyWStringsUpdate update(list);
-    list.CustomSort([&keys, ascending, compare](const TMyWStrings&, int a, int b) {
+std::vector<int> OrderByKeys(const std::vector<Key>& keys, bool ascending, CompareFunction compare,
+                             CancelCheck& check) {
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    StableSortIndices(order, [&](int a, int b) {
+        check.Tick();
         const Key& ka = keys[static_cast<std::size_t>(a)];
         const Key& kb = keys[static_cast<std::size_t>(b)];
-        return ascending ? compare(ka, kb) : compare(kb, ka);
+        return (ascending ? compare(ka, kb) : compare(kb, ka)) > 0;
     });
+    return order;
 }
 
-// Gives the order of SortCompareOf(new state), with each entry's key prepared once: a
-// list of 100,000 entries needs about 1.7 million comparisons. With the platform's sort
-// keys no comparison calls into the locale; without them each key is upper-cased once.
+}  // namespace
+
+// Each entry's key is prepared once: a list of 100,000 entries needs about 1.7 million
+// comparisons. With the platform's sort keys no comparison calls into the locale; without
+// them each key is upper-cased once.
+std::vector<int> SortOrder(const std::vector<std::wstring>& lines, int state,
+                           const std::function<bool()>& cancelled) {
+    const int tag = std::abs(state);
+    if (SortCompareOf(state) == nullptr) return {};
+    CancelCheck check(cancelled);
+    try {
+        if (const CollationKeys* collationKeys = CurrentCollationKeys()) {
+            const MemoizedKeys memo(*collationKeys);
+            std::vector<NumeralPathKey> keys;
+            keys.reserve(lines.size());
+            for (const std::wstring& line : lines) {
+                check.Tick();
+                keys.emplace_back(LocaleUpperCase(SortKeyOf(tag, line)), memo);
+            }
+            return OrderByKeys(
+                keys, state > 0,
+                [](const NumeralPathKey& a, const NumeralPathKey& b) { return Compare(a, b); },
+                check);
+        }
+        std::vector<std::wstring> keys;
+        keys.reserve(lines.size());
+        for (const std::wstring& line : lines) {
+            check.Tick();
+            keys.push_back(LocaleUpperCase(SortKeyOf(tag, line)));
+        }
+        return OrderByKeys(keys, state > 0, CompareUpperCasedNumeralPaths, check);
+    } catch (const SortCancelled&) {
+        return {};
+    }
+}
+
 int SortFileNames(TMyWStrings& list, int state, int tag) {
     const int next = NextSortState(state, tag);
     if (SortCompareOf(next) == nullptr) return state;
-    const auto count = static_cast<std::size_t>(list.Count());
-    if (const CollationKeys* collationKeys = CurrentCollationKeys()) {
-        const MemoizedKeys memo(*collationKeys);
-        std::vector<NumeralPathKey> keys;
-        keys.reserve(count);
-        for (int i = 0; i < list.Count(); ++i)
-            keys.emplace_back(LocaleUpperCase(SortKeyOf(tag, list.At(i))), memo);
-        SortByKeys(list, keys, next > 0,
-                   [](const NumeralPathKey& a, const NumeralPathKey& b) { return Compare(a, b); });
-        return next;
-    }
-    std::vector<std::wstring> keys(count);
-    for (int i = 0; i < list.Count(); ++i)
-        keys[static_cast<std::size_t>(i)] = LocaleUpperCase(SortKeyOf(tag, list.At(i)));
-    SortByKeys(list, keys, next > 0, CompareUpperCasedNumeralPaths);
+    std::vector<std::wstring> lines;
+    lines.reserve(static_cast<std::size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list.At(i));
+    const TMyWStringsUpdate update(list);
+    list.Reorder(SortOrder(lines, next));
     return next;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The three sort commands of the image list (whole path, folder, name), their compare
 // functions, and the sort state that toggles between ascending and descending order.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/my_wstrings.h"
 
@@ -29,6 +31,13 @@ SortCompareFunction SortCompareOf(int state);
 // The state after using the command with this Tag: the same key flips the direction,
 // another key sorts ascending.
 int NextSortState(int state, int tag);
+
+// The stable order of the lines under a sort state (ascending or descending by the key of
+// its tag): order[k] is the index of the line that goes to row k. `cancelled` is asked now
+// and then; once it answers true the result is empty. Touches no shared state, so that it
+// can run on a worker thread over a copy of the list.
+std::vector<int> SortOrder(const std::vector<std::wstring>& lines, int state,
+                           const std::function<bool()>& cancelled = {});
 
 // Sorts the list for a command (inside BeginUpdate/EndUpdate) and returns the new state.
 int SortFileNames(TMyWStrings& list, int state, int tag);

@@ -46,7 +46,7 @@ std::wstring DecodeTextBytes(ByteView bytes, TextEncoding& encoding, const TextP
                 platform.isLeadByte
                     ? platform.isLeadByte
                     : std::function<bool(std::uint8_t)>([](std::uint8_t) { return false; });
-            const Bytes dump = HexDumpBytes(bytes, isLead, platform.pump);
+            const Bytes dump = HexDumpBytes(bytes, isLead);
             return DecodeCodePage(dump, 0, platform);
         }
         case teUtf8Bom:

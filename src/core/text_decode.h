@@ -15,7 +15,6 @@ struct TextPlatform {
     // Bytes of a code page (0: the system code page) to UTF-16.
     std::function<std::wstring(ByteView bytes, unsigned codePage)> decodeCodePage;
     std::function<bool(std::uint8_t)> isLeadByte;  // of the system code page
-    std::function<void()> pump;                    // lets pending messages be processed
 };
 
 // The code DetectEncoding answers for a sample.

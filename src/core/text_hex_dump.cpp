@@ -22,8 +22,7 @@ std::uint8_t TextColumnByte(std::uint8_t b, std::size_t column, bool afterLead, 
 
 }  // namespace
 
-Bytes HexDumpBytes(ByteView bytes, const std::function<bool(std::uint8_t)>& isLeadByte,
-                   const std::function<void()>& afterRow) {
+Bytes HexDumpBytes(ByteView bytes, const std::function<bool(std::uint8_t)>& isLeadByte) {
     const std::size_t rows =
         bytes.size() / kHexDumpBytesPerRow + (bytes.size() % kHexDumpBytesPerRow != 0 ? 1 : 0);
     Bytes out;
@@ -50,7 +49,6 @@ Bytes HexDumpBytes(ByteView bytes, const std::function<bool(std::uint8_t)>& isLe
         out.push_back('\t');
         out += text;
         out.push_back('\r');
-        if (afterRow) afterRow();
     }
     return out;
 }

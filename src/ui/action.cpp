@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/component_names.h"
+#include "ui/handler_depth.h"
 
 namespace tessera::ui {
 namespace {
@@ -67,8 +68,11 @@ void Action::SetChecked(bool checked) {
     list_.NotifyChanged();
 }
 
+// A command is a handler of its own, also where a test or another handler runs it
+// directly.
 bool Action::Execute() {
-    if (!enabled_) return false;
+    if (!Enabled()) return false;
+    const HandlerScope scope;
     if (spec_.flags & kActionCheckable) SetChecked(spec_.groupIndex != 0 ? true : !checked_);
     if (onExecute) onExecute();
     return true;
@@ -107,6 +111,12 @@ Action* ActionList::FromId(UINT id) const {
 bool ActionList::ExecuteId(UINT id) {
     Action* action = FromId(id);
     return action && action->Execute();
+}
+
+void ActionList::SetBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    NotifyChanged();
 }
 
 void ActionList::Update() {

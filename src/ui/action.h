@@ -37,6 +37,7 @@ enum ActionFlag : unsigned {
     kActionCheckable = 1,  // toggles its check mark when executed
     kActionChecked = 2,    // checked at start
     kActionDisabled = 4,   // disabled at start
+    kActionWhileBusy = 8,  // stays usable while long work holds the window (ui/long_work.h)
 };
 
 struct Shortcut {
@@ -79,7 +80,8 @@ public:
     const std::wstring& Hint() const { return hint_; }
     void SetHint(std::wstring hint);
     std::wstring ShortcutText() const;
-    bool Enabled() const { return enabled_; }
+    // The action's own state, and off while its list is busy unless it runs while busy.
+    bool Enabled() const;
     void SetEnabled(bool enabled);
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
@@ -116,6 +118,9 @@ public:
 
     // Runs every update rule; observers then bring menus and tool bars in step.
     void Update();
+    // While busy only the actions flagged kActionWhileBusy are enabled.
+    void SetBusy(bool busy);
+    bool Busy() const { return busy_; }
     // Observers are told of every state change; the id removes one again.
     int AddObserver(std::function<void()> observer);
     void RemoveObserver(int id);
@@ -133,6 +138,11 @@ private:
     int nextObserver_ = 1;
     win::UniqueAccelerators accelerators_;
     bool updating_ = false;
+    bool busy_ = false;
 };
+
+inline bool Action::Enabled() const {
+    return enabled_ && (!list_.Busy() || (spec_.flags & kActionWhileBusy));
+}
 
 }  // namespace tessera::ui

@@ -3,8 +3,6 @@
 #include <windowsx.h>
 
 #include "core/resample.h"
-#include "core/screen.h"
-#include "win/desktop/monitors.h"
 #include "win/system/keys.h"
 
 namespace tessera::ui {
@@ -89,8 +87,7 @@ bool PreviewGrid::DragMove(Point imagePoint) {
     return true;
 }
 
-int PreviewGrid::MonitorAtPoint(Point imagePoint) const {
-    const TMyScreen& screen = win::MyScreen();
+int PreviewGrid::MonitorAtPoint(Point imagePoint, const TMyScreen& screen) const {
     std::vector<Rect> monitors;
     for (const TMyMonitor& monitor : screen.MonitorList()) monitors.push_back(monitor.BoundsRect());
     if (monitors.empty()) return -1;

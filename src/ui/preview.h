@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/screen.h"
 #include "core/zoom.h"
 #include "ui/action.h"
 #include "ui/panel.h"
@@ -43,7 +44,7 @@ public:
     void SettlePosition();
     void StartDrag(Point imagePoint) { ProgramDragAnchor().Start(imagePoint); }
     bool DragMove(Point imagePoint);
-    int MonitorAtPoint(Point imagePoint) const;
+    int MonitorAtPoint(Point imagePoint, const TMyScreen& screen) const;
     std::wstring ZoomText() const { return tessera::ZoomText(BitmapSize(), image_); }
     bool Contains(Point areaPoint) const;
 

@@ -26,6 +26,12 @@ void StatusBar::SetHint(const std::wstring& hint) {
     InvalidateRect(bar_.get(), nullptr, TRUE);
 }
 
+void StatusBar::SetActivity(const std::wstring& activity) {
+    if (activity == activity_) return;
+    activity_ = activity;
+    InvalidateRect(bar_.get(), nullptr, TRUE);
+}
+
 void StatusBar::Draw(const DRAWITEMSTRUCT& draw) const {
     RECT rect = draw.rcItem;
     rect.left += 2;
@@ -33,7 +39,8 @@ void StatusBar::Draw(const DRAWITEMSTRUCT& draw) const {
     SetTextColor(draw.hDC, GetSysColor(COLOR_BTNTEXT));
     HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(bar_.get(), WM_GETFONT, 0, 0));
     const win::ScopedSelect select(draw.hDC, font ? font : GetStockObject(DEFAULT_GUI_FONT));
-    DrawTextW(draw.hDC, hint_.c_str(), static_cast<int>(hint_.size()), &rect,
+    const std::wstring& text = Text();
+    DrawTextW(draw.hDC, text.c_str(), static_cast<int>(text.size()), &rect,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 

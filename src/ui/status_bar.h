@@ -1,5 +1,6 @@
 #pragma once
-// The status bar: one owner-drawn panel showing the hint of whatever is under the mouse.
+// The status bar: one owner-drawn panel showing the hint of whatever is under the mouse,
+// or, while long work runs, what it is doing.
 #include <windows.h>
 
 #include <string>
@@ -16,12 +17,18 @@ public:
     HWND Handle() const { return bar_.get(); }
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
+    // Stands in place of the hints while it is not empty.
+    const std::wstring& Activity() const { return activity_; }
+    void SetActivity(const std::wstring& activity);
+    // What the panel shows.
+    const std::wstring& Text() const { return activity_.empty() ? hint_ : activity_; }
     // The hint panel: one line, vertically centred, 2 pixels in, "&" shown as it is.
     void Draw(const DRAWITEMSTRUCT& draw) const;
 
 private:
     win::UniqueWindow bar_;
     std::wstring hint_;
+    std::wstring activity_;
 };
 
 }  // namespace tessera::ui

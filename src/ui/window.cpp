@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include "ui/control.h"
+#include "ui/handler_depth.h"
 #include "win/desktop/dpi.h"
 #include "win/system/prompts.h"
 
@@ -94,7 +95,7 @@ LRESULT Window::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // No exception may cross into the system: a failed command or message is reported here
-// and the program goes on.
+// and the program goes on. Every message counts as a handler on the stack (handler_depth.h).
 LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -103,6 +104,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     }
     auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    const HandlerScope scope;
     try {
         if (message == WM_NCDESTROY) {
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

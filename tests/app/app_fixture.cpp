@@ -45,6 +45,7 @@ app::TApp_TOOLWallpaper& MainWindowTest::Start() {
     window_->postQuitOnDestroy = false;
     window_->SetSettingsFileName(settings_);
     window_->SetListFileName(listFile_);
+    window_->SetSaveFailureKey(kSaveFailureKey);
     EXPECT_TRUE(window_->Create());
     window_->Show();
     PumpMessages();

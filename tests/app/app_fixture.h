@@ -37,6 +37,9 @@ private:
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // Where the tests' main windows keep what they could not save.
+    static constexpr wchar_t kSaveFailureKey[] = L"Software\\TesseraTests";
+
     void SetUp() override;
     void TearDown() override;
     // Creates the main window with the test's settings file (and shows it).

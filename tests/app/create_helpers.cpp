@@ -110,8 +110,7 @@ POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel) {
         image.top + (image.height - shown.height) / 2 + static_cast<LONG>((pixel.y + 0.5) * scale)};
 }
 
-std::vector<Rect> MonitorParts() {
-    const TMyScreen& screen = win::MyScreen();
+std::vector<Rect> MonitorParts(const TMyScreen& screen) {
     std::vector<Rect> parts;
     for (const TMyMonitor& monitor : screen.MonitorList())
         parts.push_back(ScreenToWallpaperImage(monitor.BoundsRect(), screen));
@@ -155,7 +154,9 @@ void AnswerSave(ScriptedDialogs& dialogs, const std::wstring& name, DWORD filter
     dialogs.Answer({.confirm = true, .fileBuffer = name, .filterIndex = filterIndex});
 }
 
+// A written file joins the list once the window's thread is idle.
 bool Listed(app::TApp_TOOLWallpaperSet& page, const std::wstring& path) {
+    PumpMessages();
     return page.ImageEntries().IndexOf(path) >= 0;
 }
 

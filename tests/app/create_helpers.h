@@ -49,7 +49,7 @@ bool Eventually(const std::function<bool()>& condition);
 // The point of the grid's client area that shows this pixel of its bitmap.
 POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel);
 // The rectangles of the monitors in wallpaper-image coordinates.
-std::vector<Rect> MonitorParts();
+std::vector<Rect> MonitorParts(const TMyScreen& screen);
 // Makes the tab area this high, so that the previews above are large.
 void SetTabAreaHeight(app::TApp_TOOLWallpaperCreate& page, int height);
 

@@ -246,11 +246,7 @@ TEST_F(CreateTabsTest, ThePreviewWithTheFocusTakesTheZoomCommands) {
     Open(page, {Picture(L"a.bmp", 1)});
     app::TApp_TOOLWallpaperChild& image = *page.ActiveImagePage();
     ui::PreviewGrid& grid = image.MonitorGrid();
-    const auto caption = [&] {
-        return dynamic_cast<ui::Label&>(
-                   *image.PartnerControl(grid, app::TApp_TOOLWallpaperChild::PartnerKind::Caption))
-            .Text();
-    };
+    const auto caption = [&] { return image.PaneOf(grid).Caption().Text(); };
     EXPECT_EQ(caption(), L"モニター画像 (" + std::to_wstring(grid.BitmapSize().width) + L"x" +
                              std::to_wstring(grid.BitmapSize().height) + L") [" + grid.ZoomText() +
                              L"]");

@@ -78,7 +78,7 @@ protected:
     static win::Bitmap ExpectedFile(TApp_TOOLWallpaperCreate& page) {
         win::Bitmap file;
         win::MakeWallpaperFileImage(file, page.Wallpaper().Bitmap(), kDesktopBackgroundRef,
-                                    win::MyScreen(), win::ChooseTileAnchor(L""));
+                                    page.Screen(), win::ChooseTileAnchor(L""));
         return file;
     }
 };
@@ -289,7 +289,7 @@ TEST_F(CreateWallpaperActionsTest, ADisplayChangeAnsweredNoWaitsForTheReload) {
     RunCommand(page, CreateCommand::FileReloadMonitorInfo);
     EXPECT_TRUE(page.ActionFor(CreateCommand::FileSetWallpaper).Enabled());
     const win::Bitmap& wallpaper = page.Wallpaper().Bitmap();
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen& screen = page.Screen();
     ASSERT_EQ(wallpaper.Width(), screen.DesktopWidth());
     ASSERT_EQ(wallpaper.Height(), screen.DesktopHeight());
     win::Bitmap plain(wallpaper.Width(), wallpaper.Height());

@@ -41,8 +41,25 @@ void SetPageTest::WriteListFile(const std::vector<std::wstring>& lines) {
 
 app::TApp_TOOLWallpaperSet& SetPageTest::StartPage() {
     Start().SelectPage(1);
-    PumpMessages();
+    WaitUntilDone();
     return Page();
+}
+
+// Scans and sorts run on threads of their own; their results arrive as messages.
+void SetPageTest::WaitUntilDone() {
+    const ULONGLONG giveUp = GetTickCount64() + 60'000;
+    for (;;) {
+        PumpMessages();
+        app::TApp_TOOLWallpaperSet* page = window_->SetPage();
+        if (!page ||
+            (page->Gathering().Done() && !page->Sorting().Running() && !window_->Work().Busy()))
+            return;
+        if (GetTickCount64() > giveUp) {
+            ADD_FAILURE() << "the page's long work did not end";
+            return;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
 }
 
 void SetPageTest::Highlight(std::initializer_list<int> rows) {
@@ -51,7 +68,9 @@ void SetPageTest::Highlight(std::initializer_list<int> rows) {
 }
 
 bool SetPageTest::Run(ui::CommandId command) {
-    return Page().ActionFor(command).Execute();
+    const bool ran = Page().ActionFor(command).Execute();
+    WaitUntilDone();
+    return ran;
 }
 
 std::vector<std::wstring> SetPageTest::NewPrompts() {

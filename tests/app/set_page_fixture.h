@@ -25,6 +25,8 @@ protected:
     void WriteListFile(const std::vector<std::wstring>& lines);
     // Starts the main window on the selection tab.
     app::TApp_TOOLWallpaperSet& StartPage();
+    // Handles messages until the page's scans, merges and sorts have ended.
+    void WaitUntilDone();
     app::TApp_TOOLWallpaperSet& Page() { return *window_->SetPage(); }
     std::vector<std::wstring> Entries() { return Lines(Page().ImageEntries()); }
     void Highlight(std::initializer_list<int> rows);

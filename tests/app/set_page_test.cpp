@@ -66,7 +66,7 @@ TEST_F(SetPageTest, StartsWithTheListFileTheWallpaperAndTheCommandLine) {
     EXPECT_EQ(page.Panel_Control().ComboBox_SelStyle().SelectedIndex(), 1);
     EXPECT_EQ(page.Panel_Control().ColorBox_SelColor().SelectedColor(), 0x80000001u);
     const win::Bitmap& preview = page.Preview().Composed();
-    EXPECT_EQ(preview.Width(), win::MyScreen().DesktopWidth());
+    EXPECT_EQ(preview.Width(), page.Screen().DesktopWidth());
     EXPECT_EQ(page.Preview().Pane().Caption().Text(),
               L"壁紙画像/元画像 (" + std::to_wstring(preview.Width()) + L"x" +
                   std::to_wstring(preview.Height()) + L"/8x6)");
@@ -77,8 +77,8 @@ TEST_F(SetPageTest, StartsWithTheListFileTheWallpaperAndTheCommandLine) {
     EXPECT_FALSE(page.ProgressBar_FileCmd().Visible());
     EXPECT_EQ(page.ProgressBar_FileCmd().Range(), (ui::ProgressRange{0, 100}));
     EXPECT_EQ(ui::Menu::Captions(page.MainMenu()->SubMenu(L"MenuItem_File")),
-              (Texts{L"画像を追加(&O)...", L"フォルダ内の画像を追加(&F)...", L"-",
-                     L"リストをソート(&S)", L"リストから削除(&D)", L"-",
+              (Texts{L"画像を追加(&O)...", L"フォルダ内の画像を追加(&F)...", L"処理を中止(&A)",
+                     L"-", L"リストをソート(&S)", L"リストから削除(&D)", L"-",
                      L"画像ファイルのフォルダを開く", L"ファイル操作(&L)", L"-", L"終了(&X)"}));
     const HMENU colors = page.MainMenu()->SubMenu(L"MenuItem_WallpaperSelColor");
     ASSERT_EQ(GetMenuItemCount(colors), page.Panel_Control().ColorBox_SelColor().Count());
@@ -88,7 +88,7 @@ TEST_F(SetPageTest, StartsWithTheListFileTheWallpaperAndTheCommandLine) {
     page.ListBox_BmpList().SetCaret(3);
     page.ListBox_BmpListClick();
     EXPECT_EQ(page.CurrentImage(), wallpaper);
-    const Point origin{-win::MyScreen().DesktopLeft(), -win::MyScreen().DesktopTop()};
+    const Point origin{-page.Screen().DesktopLeft(), -page.Screen().DesktopTop()};
     EXPECT_EQ(PixelAt(preview, origin.x + 3, origin.y + 2), RGB(0xFF, 0, 0));
     EXPECT_EQ(PixelAt(preview, origin.x, origin.y), RGB(0xFF, 0, 0));
 
@@ -213,11 +213,11 @@ TEST_F(SetPageTest, DroppedFoldersAndFilesAreAddedOnce) {
     const std::wstring y = Bmp(L"y.bmp");
     app::TApp_TOOLWallpaperSet& page = StartPage();
     DropFiles(page.Handle(), {PathOf(L"drop"), x, y, a});
-    PumpMessages();
+    WaitUntilDone();
     EXPECT_EQ(Entries(), (Texts{a, b, x, y}));
     EXPECT_EQ(page.CurrentImage(), a);
     DropFiles(page.Handle(), {y, x, Bmp(L"z.bmp")});
-    PumpMessages();
+    WaitUntilDone();
     EXPECT_EQ(Entries(), (Texts{a, b, x, y, PathOf(L"z.bmp")}));
     EXPECT_EQ(page.CurrentImage(), x);  // the first in path order
 }

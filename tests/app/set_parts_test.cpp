@@ -118,9 +118,11 @@ protected:
         size.QuadPart = total;
         transferred.QuadPart = done;
         return app::FileCmdProgress(size, transferred, none, none, 1, CALLBACK_CHUNK_FINISHED,
-                                    nullptr, nullptr, &bar_);
+                                    nullptr, nullptr, &progress_);
     }
     ui::ProgressBar bar_{L"ProgressBar_FileCmd", nullptr};
+    ui::LongWork work_;
+    app::TransferProgress progress_{bar_, work_};
 };
 
 TEST_F(FileProgressTest, TheBarShowsTheShareTransferredAndTheTransferGoesOn) {
@@ -133,6 +135,9 @@ TEST_F(FileProgressTest, TheBarShowsTheShareTransferredAndTheTransferGoesOn) {
     EXPECT_EQ(bar_.Position(), 99);
     Report(0, 0);  // no size reported: full
     EXPECT_EQ(bar_.Position(), 100);
+    // A cancel request stops the transfer at its next report.
+    work_.RequestCancel();
+    EXPECT_EQ(Report(100, 50), static_cast<DWORD>(PROGRESS_CANCEL));
 }
 
 TEST_F(FileProgressTest, TheBarIsHiddenOnEveryWayOut) {

@@ -126,6 +126,7 @@ TEST_F(IniFileTest, LastValueWinsAndAWriteKeepsOnlyIt) {
         ini.ReadSectionValues(L"S", values);
         EXPECT_EQ(values.GetText(), L"Width=2\r\n");
         ini.WriteInteger(L"S", L"Height", 3);
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[S]\r\nWidth=2\r\nHeight=3\r\n\r\n");
 }
@@ -151,6 +152,7 @@ TEST_F(IniFileTest, SectionsMoveToTheEndInTheOrderWritten) {
         ini.WriteString(L"A", L"two", L"2");
         ini.WriteString(L"B", L"three", L"3");
         ini.WriteString(L"A", L"four", L"4");
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(),
               L"; comment\r\n[Keep]\r\nk=1\r\n"
@@ -169,6 +171,7 @@ TEST_F(IniFileTest, RawSectionsKeepTheirLines) {
         EXPECT_EQ(back.GetText(), lines.GetText());
         ini.ReadSection(L"R", back);
         EXPECT_EQ(back.GetText(), L"y\r\n");
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[R]\r\nx\r\n\r\ny=1\r\ny=2\r\n");
     TMyIniFile again(kIni, teAuto);
@@ -192,6 +195,7 @@ TEST_F(IniFileTest, EraseSectionDropsPendingChangesOfTheCurrentSection) {
         ini.EraseSection(L"a");
         ini.EraseSection(L"missing");
         EXPECT_EQ(ini.ReadString(L"A", L"z", L"gone"), L"gone");
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[B]\r\ny=2\r\n");
 }
@@ -204,6 +208,7 @@ TEST_F(IniFileTest, WritingASectionKeepsAnotherSectionsPendingKeys) {
         TMyIniFile ini(kIni, teAuto);
         ini.WriteString(L"A", L"a", L"1");
         ini.WriteSectionValues(L"B", lines);
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[B]\r\nv=1\r\n\r\n[A]\r\na=1\r\n\r\n");
 }
@@ -218,19 +223,30 @@ TEST_F(IniFileTest, WritingASectionReplacesEveryCopyOfIt) {
         ini.WriteInteger(L"S", L"a", 5);
         EXPECT_EQ(ini.ReadInteger(L"T", L"t", 0), 1);
         EXPECT_EQ(ini.ReadInteger(L"S", L"a", 0), 5);
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[T]\r\nt=1\r\n[S]\r\na=5\r\n\r\n");
 }
 
-TEST_F(IniFileTest, AFailedSaveReportsFalseAndClearsTheModifiedFlag) {
+// A failed save is told to the owner and keeps the changes for another try; nothing is
+// written behind the owner's back when the file goes.
+TEST_F(IniFileTest, AFailedSaveIsReportedKeepsItsChangesAndDestructionWritesNothing) {
     files_.failWrites = true;
-    TMyIniFile ini(kIni, teUtf16LEBom);
-    ini.WriteBool(L"S", L"b", true);
-    EXPECT_TRUE(ini.Modified());
-    EXPECT_FALSE(ini.UpdateFile());
-    EXPECT_FALSE(ini.Modified());
-    EXPECT_EQ(files_.lastEncoding, teUtf16LEBom);
-    EXPECT_EQ(files_.writes, 1);
+    {
+        TMyIniFile ini(kIni, teUtf16LEBom);
+        ini.WriteBool(L"S", L"b", true);
+        EXPECT_TRUE(ini.Modified());
+        EXPECT_EQ(ini.Save(), TMyIniFile::SaveResult::Failed);
+        EXPECT_TRUE(ini.Modified());
+        EXPECT_EQ(files_.lastEncoding, teUtf16LEBom);
+        EXPECT_EQ(files_.writes, 1);
+        files_.failWrites = false;
+        EXPECT_EQ(ini.Save(), TMyIniFile::SaveResult::Saved);
+        EXPECT_EQ(ini.Save(), TMyIniFile::SaveResult::Unchanged);
+        ini.WriteBool(L"S", L"c", true);
+    }
+    EXPECT_EQ(files_.writes, 2);
+    EXPECT_EQ(File(), L"[S]\r\nb=1\r\n\r\n");
 }
 
 TEST_F(IniFileTest, KeepsTheLineBreakStyleItWasReadWith) {
@@ -239,6 +255,7 @@ TEST_F(IniFileTest, KeepsTheLineBreakStyleItWasReadWith) {
         TMyIniFile ini(kIni, teAuto);
         ini.WriteFloat(L"S", L"f", 0.5);
         EXPECT_EQ(ini.ReadFloat(L"S", L"f", 0), 0.5);
+        ini.UpdateFile();
     }
     EXPECT_EQ(File(), L"[S]\na=1\nf=0.5\n\n");
 }
@@ -249,6 +266,7 @@ TEST_F(IniFileTest, EmptySectionNamesAreNotWritten) {
         TMyIniFile ini(kIni, teAuto);
         ini.WriteString(L"  ", L"k", L"v");
         EXPECT_FALSE(ini.Modified());
+        ini.UpdateFile();
     }
     EXPECT_EQ(files_.writes, 0);
 }

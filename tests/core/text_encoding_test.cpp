@@ -146,10 +146,7 @@ TEST(TextDetectTest, WellFormedUtf8IsRecognisedWithoutTheService) {
 TEST(TextHexDumpTest, RowsAreSixtyEightCharactersWithPaddedLastRow) {
     Bytes bytes;
     for (int i = 0; i < 20; ++i) bytes.push_back(static_cast<std::uint8_t>(0x41 + i));
-    int rows = 0;
-    const std::string dump = AsString(HexDumpBytes(
-        bytes, [](std::uint8_t) { return false; }, [&] { ++rows; }));
-    EXPECT_EQ(rows, 2);
+    const std::string dump = AsString(HexDumpBytes(bytes, [](std::uint8_t) { return false; }));
     ASSERT_EQ(dump.size(), 2 * kHexDumpRowLength);
     EXPECT_EQ(dump.substr(0, 68),
               "41 42 43 44 45 46 47 48 - 49 4A 4B 4C 4D 4E 4F 50 \tABCDEFGHIJKLMNOP\r");

@@ -94,7 +94,7 @@ TEST_F(CliOnLeftLayout, ComposesTwoPicturesAndSetsThemAsTheCreationPageDoes) {
 
     // The creation page: each picture's monitor image applied to its monitor, rearranged
     // for the system's tiling with the desktop colour as fill.
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen screen(win::EnumerateMonitors);
     Bitmap wallpaper(3200, 1080), composed;
     win::ComposeWallpaper(composed, QuadrantPicture(400, 300, 0),
                           {.Style = DisplayStyle::Cover,

@@ -46,7 +46,8 @@ protected:
     // Whether the wallpaper image shows the monitor image in the monitor's part.
     static bool Applied(TApp_TOOLWallpaperCreate& page, const win::Bitmap& monitorImage,
                         int monitor) {
-        return SamePixels(page.Wallpaper().Bitmap(), monitorImage, MonitorParts()[monitor]);
+        return SamePixels(page.Wallpaper().Bitmap(), monitorImage,
+                          MonitorParts(page.Screen())[monitor]);
     }
     static std::wstring HintAt(TApp_TOOLWallpaperCreate& page, ui::PreviewGrid& grid, Point pixel) {
         const POINT at = PreviewPointOf(grid, pixel);
@@ -93,7 +94,7 @@ TEST_F(CreateApplyTest, ADoubleClickAppliesTheMonitorUnderTheMouse) {
     OpenPictures(page, 1);
     ui::PreviewGrid& grid = page.ActiveImagePage()->MonitorGrid();
     const win::Bitmap& monitor = page.ActiveImagePage()->MonitorImage();
-    const std::vector<Rect> parts = MonitorParts();
+    const std::vector<Rect> parts = MonitorParts(page.Screen());
     const Point leftMonitor{parts[1].left + 300, parts[1].top + 300};
     const Point gap{parts[1].left + 300, parts[1].bottom + (parts[0].bottom - parts[1].bottom) / 2};
     EXPECT_EQ(HintAt(page, grid, leftMonitor), L"ダブルクリックでモニター2の画像を適用");
@@ -117,7 +118,7 @@ TEST_F(CreateApplyTest, TheColourListRepaintsOnlyOutsideTheMonitors) {
     ChooseInList(lists.StyleList(), 0);
     ChooseInList(lists.ApplyList(), 0);
     win::Bitmap& wallpaper = page.Wallpaper().Bitmap();
-    const std::vector<Rect> parts = MonitorParts();
+    const std::vector<Rect> parts = MonitorParts(page.Screen());
     const Point outside{parts[1].left + 10, parts[1].bottom + 10};
     FillPixels(wallpaper.Pixels(), {0, 0, wallpaper.Width(), wallpaper.Height()}, 0x123456);
     const win::Bitmap before = wallpaper.Clone();
@@ -144,7 +145,7 @@ TEST_F(CreateApplyTest, MonitorListsAndSubMenusHoldEveryMonitorOnce) {
     TApp_TOOLWallpaperCreate& page = *Start().CreatePage();
     page.Layout().RebuildMonitorLists();
     page.Layout().RebuildMonitorLists();
-    const int count = win::MyScreen().MonitorCount();
+    const int count = page.Screen().MonitorCount();
     Strings origins{L"デフォルト"}, apply, copy, save;
     if (count >= 2) {
         origins.push_back(L"各モニター");

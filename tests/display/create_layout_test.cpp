@@ -46,7 +46,7 @@ protected:
     static win::Bitmap Expected(TApp_TOOLWallpaperCreate& page, const WallpaperParams& params) {
         win::Bitmap expected;
         win::ComposeWallpaper(expected, page.ActiveImagePage()->SourceImage(), params,
-                              win::MyScreen());
+                              page.Screen());
         return expected;
     }
     static bool Runs(const char* layout) { return CurrentLayout().name == layout; }
@@ -83,7 +83,7 @@ TEST_F(CreateLayoutTest, TheMonitorImageIsTheEnginesCompositionForEveryChoice) {
     ChooseInList(lists.OriginList(), 4);  // モニター3
     EXPECT_TRUE(SamePixels(monitor, Expected(page, Params(1, 1, 2, 0x0000FF))));
     EXPECT_EQ(page.ActiveImagePage()->MonitorGrid().BitmapSize(),
-              (Size{win::MyScreen().DesktopWidth(), win::MyScreen().DesktopHeight()}));
+              (Size{page.Screen().DesktopWidth(), page.Screen().DesktopHeight()}));
 }
 
 // Tiles from monitor 2 lie on one grid through its corner on every monitor; with
@@ -94,7 +94,7 @@ TEST_F(CreateLayoutTest, TilesLineUpOnTheOriginMonitorsGrid) {
     app::LayoutControls& lists = Lists(page);
     const win::Bitmap& source = page.ActiveImagePage()->SourceImage();
     const win::Bitmap& monitor = page.ActiveImagePage()->MonitorImage();
-    const std::vector<Rect> parts = MonitorParts();
+    const std::vector<Rect> parts = MonitorParts(page.Screen());
     const auto expectGrid = [&](const auto& corner) {
         for (const Rect& part : parts) {
             for (int y = part.top; y < part.bottom; y += 97) {

@@ -62,10 +62,10 @@ protected:
     }
     // The wallpaper image the user assembled: monitor i shows picture i laid out in its
     // style with the page's other defaults.
-    static win::Bitmap ExpectedComposition(const std::vector<Picture>& pictures) {
-        const TMyScreen& screen = win::MyScreen();
+    win::Bitmap ExpectedComposition(const std::vector<Picture>& pictures) {
+        const TMyScreen& screen = window_->Screen();
         win::Bitmap expected(screen.DesktopWidth(), screen.DesktopHeight());
-        const std::vector<Rect> parts = MonitorParts();
+        const std::vector<Rect> parts = MonitorParts(screen);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             win::Bitmap monitorImage;
             const WallpaperParams params{.Style = pictures[i].style,
@@ -93,9 +93,9 @@ protected:
         SystemParametersInfoW(SPI_GETDESKWALLPAPER, MAX_PATH, path, 0);
         return path;
     }
-    static win::Bitmap FileImage(const win::Bitmap& composition, TileAnchor anchor) {
+    win::Bitmap FileImage(const win::Bitmap& composition, TileAnchor anchor) {
         win::Bitmap file;
-        win::MakeWallpaperFileImage(file, composition, kDesktopBackgroundRef, win::MyScreen(),
+        win::MakeWallpaperFileImage(file, composition, kDesktopBackgroundRef, window_->Screen(),
                                     anchor);
         return file;
     }
@@ -132,7 +132,7 @@ TEST_F(CreateWallpaperTest, TwoTabsOnTwoMonitorsMakeOneWallpaperFile) {
     EXPECT_TRUE(SamePixels(LoadedImage(folder_.File(L"whole.bmp")), monitorImage));
     AnswerSave(dialogs_, folder_.File(L"second.bmp"));
     ClickEntry(page, *entries[2]);
-    const Rect second = MonitorParts()[1];
+    const Rect second = MonitorParts(page.Screen())[1];
     win::Bitmap part(second.Width(), second.Height());
     GdiFlush();
     CopyPixels(part.Pixels(), {0, 0}, monitorImage.Pixels(), second);

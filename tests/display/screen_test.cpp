@@ -30,7 +30,7 @@ int ExpectedIndexAt(Point point) {
 }
 
 TEST(MyScreen, ReportsTheLayoutsMonitorsAndDesktop) {
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen screen(win::EnumerateMonitors);
     EXPECT_EQ(BoundsOf(screen), CurrentLayout().monitors);
     Rect desktop;
     for (const Rect& r : CurrentLayout().monitors) {
@@ -43,11 +43,10 @@ TEST(MyScreen, ReportsTheLayoutsMonitorsAndDesktop) {
     EXPECT_EQ(screen.DesktopTop(), GetSystemMetrics(SM_YVIRTUALSCREEN));
     EXPECT_EQ(screen.DesktopWidth(), GetSystemMetrics(SM_CXVIRTUALSCREEN));
     EXPECT_EQ(screen.DesktopHeight(), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    EXPECT_EQ(&win::MyScreen(), &screen);  // one program-wide instance
 }
 
 TEST(MyScreen, RefreshEnumeratesTheSameMonitorsOnAnUnchangedDesktop) {
-    TMyScreen& screen = win::MyScreen();
+    TMyScreen screen(win::EnumerateMonitors);
     const std::vector<TMyMonitor> before = screen.MonitorList();
     screen.Refresh();
     EXPECT_EQ(screen.MonitorList(), before);
@@ -67,7 +66,7 @@ TEST(MonitorIndexFromPoint, FindsThePrimaryAndRespectsExclusiveEdges) {
     const int primary = win::MonitorIndexFromPoint({0, 0});
     ASSERT_GE(primary, 0);
     EXPECT_EQ(CurrentLayout().monitors[primary].TopLeft(), (Point{0, 0}));
-    EXPECT_EQ(primary, win::MyScreen().PrimaryIndex());
+    EXPECT_EQ(primary, TMyScreen(win::EnumerateMonitors).PrimaryIndex());
     // Probes at and just outside every monitor's corners, including the edges that end
     // at x = 0 or y = 0 and the gaps between monitors of different sizes.
     for (const Rect& r : CurrentLayout().monitors) {
@@ -103,7 +102,7 @@ const FarProbe kFarProbes[] = {
 };
 
 TEST(WorkAreaFromRect, AFarAwayRectangleGetsTheNearestMonitorsWorkArea) {
-    const TMyScreen& screen = win::MyScreen();
+    const TMyScreen screen(win::EnumerateMonitors);
     int probes = 0;
     for (const FarProbe& probe : kFarProbes) {
         if (probe.layout != CurrentLayout().name) continue;
@@ -144,7 +143,8 @@ private:
 TEST(CenterOnMonitorAt, CentresTheWindowOnEachMonitorsWorkArea) {
     TestWindow window(301, 201);  // odd sizes: the centring truncates
     ASSERT_NE(window.get(), nullptr);
-    for (const TMyMonitor& monitor : win::MyScreen().MonitorList()) {
+    const TMyScreen screen(win::EnumerateMonitors);
+    for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect bounds = monitor.BoundsRect();
         const Rect work = win::MonitorWorkArea(win::ToMonitorHandle(monitor));
         win::CenterOnMonitorAt(window.get(), {bounds.right - 1, bounds.bottom - 1});
@@ -159,7 +159,8 @@ TEST(CenterOnMonitorAt, CentresTheWindowOnEachMonitorsWorkArea) {
 TEST(CenterOnCursorMonitor, CentresOnTheMonitorUnderTheCursor) {
     TestWindow window(400, 300);
     ASSERT_NE(window.get(), nullptr);
-    for (const TMyMonitor& monitor : win::MyScreen().MonitorList()) {
+    const TMyScreen screen(win::EnumerateMonitors);
+    for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect bounds = monitor.BoundsRect();
         if (!SetCursorPos(bounds.left + 5, bounds.top + 5)) GTEST_SKIP() << "cursor not movable";
         POINT cursor;

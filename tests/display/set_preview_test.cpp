@@ -44,7 +44,7 @@ TEST_F(SetPageTest, ThePreviewIsTheCompositionOfTheCurrentImageInEachStyle) {
     page.ListBox_BmpList().SetCaret(0);
     page.ListBox_BmpListClick();
     ASSERT_EQ(page.CurrentImage(), file);
-    ASSERT_EQ(win::MyScreen().MonitorList().size(), 3u);
+    ASSERT_EQ(page.Screen().MonitorList().size(), 3u);
 
     ui::TMyColorBox& colors = page.Panel_Control().ColorBox_SelColor();
     colors.SetSelectedIndex(11);  // red
@@ -57,7 +57,7 @@ TEST_F(SetPageTest, ThePreviewIsTheCompositionOfTheCurrentImageInEachStyle) {
         params.OutsideColor = colors.SelectedColor();
         params.Origin = win::MonitorIndexFromPoint({0, 0});
         win::Bitmap expected;
-        win::ComposeWallpaper(expected, source, params, win::MyScreen());
+        win::ComposeWallpaper(expected, source, params, page.Screen());
         EXPECT_TRUE(SamePixels(page.Preview().Composed(), expected)) << "style " << style;
     }
 }

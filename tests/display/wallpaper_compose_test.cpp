@@ -82,7 +82,7 @@ std::vector<int> Samples(int begin, int end, int drawBegin, int drawEnd) {
 
 class ComposeOnLayout : public ::testing::Test {
 protected:
-    const TMyScreen& screen_ = win::MyScreen();
+    const TMyScreen screen_{win::EnumerateMonitors};
     const Rect desktop_ = screen_.DesktopRect();
 
     Bitmap Compose(const Bitmap& source, WallpaperParams params) {

@@ -16,11 +16,6 @@ namespace {
 
 using testing::Lines;
 
-class NoStopPump final : public MessagePump {
-public:
-    bool ProcessMessages() override { return true; }
-};
-
 class ImageListFilesTest : public ::testing::Test {
 protected:
     ImageListFilesTest() : previous_(SetTextCollation(nullptr)) {
@@ -48,14 +43,13 @@ protected:
 
     const TextCollation* previous_;
     std::wstring root_;
-    NoStopPump pump_;
     TMyWStrings entries_;
     ImageList list_{entries_};
     std::vector<int> opened_;
 };
 
 TEST_F(ImageListFilesTest, AddingAFolderGathersItsBitmapsWithSubfolders) {
-    EXPECT_TRUE(AddPath(list_, root_, pump_));
+    EXPECT_TRUE(AddPath(list_, root_));
     EXPECT_EQ(Lines(entries_),
               (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP"), Path(L"sub\\d.bmp")}));
     EXPECT_EQ(list_.CurrentImage(), Path(L"a.bmp"));
@@ -68,7 +62,7 @@ TEST_F(ImageListFilesTest, AddingAKnownFileMovesTheFocusToItsEntry) {
     std::wstring upper = Path(L"A.BMP");
     CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
     entries_.Add(upper);
-    EXPECT_TRUE(AddPath(list_, Path(L"a.bmp"), pump_));
+    EXPECT_TRUE(AddPath(list_, Path(L"a.bmp")));
     EXPECT_EQ(entries_.Count(), 2);
     EXPECT_EQ(list_.CurrentImage(), Path(L"a.bmp"));
     EXPECT_EQ(list_.FocusRow(), 1);
@@ -79,7 +73,7 @@ TEST_F(ImageListFilesTest, NothingToGatherChangesNothing) {
     list_.SetCurrentImage(L"C:\\current.bmp");
     for (const std::wstring& path :
          {Path(L"nobmp"), Path(L"c.jpg"), Path(L"missing"), std::wstring()}) {
-        EXPECT_FALSE(AddPath(list_, path, pump_)) << path.c_str();
+        EXPECT_FALSE(AddPath(list_, path)) << path.c_str();
     }
     EXPECT_EQ(entries_.Count(), 0);
     EXPECT_EQ(list_.CurrentImage(), L"C:\\current.bmp");
@@ -91,7 +85,7 @@ TEST_F(ImageListFilesTest, AddFilesFiltersBitmapsWhateverTheirOrigin) {
     paths.Add(Path(L"c.jpg"));
     paths.Add(Path(L"sub"));
     paths.Add(Path(L"b.BMP"));
-    EXPECT_TRUE(AddFiles(list_, paths, pump_));
+    EXPECT_TRUE(AddFiles(list_, paths));
     // The input paths are scanned in path order: the folder's file comes after b.BMP.
     EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"b.BMP"), Path(L"sub\\d.bmp")}));
     EXPECT_EQ(list_.CurrentImage(), Path(L"b.BMP"));
@@ -101,10 +95,10 @@ TEST_F(ImageListFilesTest, AddFilesFiltersBitmapsWhateverTheirOrigin) {
 TEST_F(ImageListFilesTest, OneFolderAdditionSkipsSubfolders) {
     for (const std::wstring& folder : {root_, root_ + L"\\"}) {
         entries_.Clear();
-        EXPECT_TRUE(AddFolderImages(list_, folder, pump_));
+        EXPECT_TRUE(AddFolderImages(list_, folder));
         EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP")}));
     }
-    EXPECT_FALSE(AddFolderImages(list_, Path(L"nobmp"), pump_));
+    EXPECT_FALSE(AddFolderImages(list_, Path(L"nobmp")));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(IniBoundsFileTest, StoredBoundsComeBackOnTheWorkArea) {
             ini, L"WALLPAPERSET_Bounds", L"Wide",
             Rect{area.left + 40, area.top, area.left + 40 + area.Width() + 500, area.top + 100});
         WriteBounds(ini, L"WALLPAPERSET_Bounds", L"Broken", Rect{500, 500, 100, 100});
+        ASSERT_TRUE(ini.UpdateFile());
     }
     TMyIniFile ini(path_, teAuto);
     const Rect current{area.left + 1, area.top + 2, area.left + 301, area.top + 202};
@@ -67,6 +68,7 @@ TEST_F(IniBoundsFileTest, RestoresAndWritesAWindowsBounds) {
         TMyIniFile ini(path_, teAuto);
         WriteBounds(ini, L"S", L"Form",
                     Rect{area.left - 100, area.top + 20, area.left + 300, area.top + 320});
+        ASSERT_TRUE(ini.UpdateFile());
     }
     TMyIniFile ini(path_, teAuto);
     RestoreBounds(ini, L"S", L"Form", window);

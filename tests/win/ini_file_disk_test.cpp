@@ -74,11 +74,13 @@ TEST_F(IniFileOnDiskTest, ASavedFileBecomesCodePageTextOrUtf8) {
     {
         TMyIniFile ini(path_, teAuto);
         ini.WriteInteger(L"S", L"A", 13);
+        ASSERT_TRUE(ini.UpdateFile());
     }
     EXPECT_EQ(Content(), "[S]\r\nA=13\r\nName=\x95\xC7\x8E\x86\r\n\r\n");
     {
         TMyIniFile ini(path_, teAuto);
         ini.WriteString(L"S", L"Korean", L"\ud55c");
+        ASSERT_TRUE(ini.UpdateFile());
     }
     EXPECT_EQ(
         Content(),

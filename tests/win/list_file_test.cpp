@@ -61,7 +61,7 @@ TEST_F(ListFileTest, BlankLinesAndCrOnlyBreaksSurviveARoundTrip) {
     EXPECT_EQ(list.Get(2), L"D:\\notes.txt");
     EXPECT_EQ(list.Get(3), L"C:\\a.bmp");
     EXPECT_EQ(list.LineBreak(), lbCr);
-    ASSERT_TRUE(StoreListFile(list, path_));
+    ASSERT_EQ(StoreListFile(list, path_), StoreResult::Stored);
     EXPECT_EQ(ReadBytes(), bytes);
 }
 
@@ -69,11 +69,11 @@ TEST_F(ListFileTest, NeverReadListSavesInTheDefaultsAndEmptyListWritesNothing) {
     TMyWStrings list;
     list.Add(L"C:\\写真\\第二章.bmp");
     list.Add(L"C:\\b.bmp");
-    ASSERT_TRUE(StoreListFile(list, path_));
+    ASSERT_EQ(StoreListFile(list, path_), StoreResult::Stored);
     EXPECT_EQ(ReadBytes(),
               "C:\\\x8e\xca\x90\x5e\\\x91\xe6\x93\xf1\x8f\xcd.bmp\r\nC:\\b.bmp\r\n");  // Shift_JIS
     TMyWStrings empty;
-    ASSERT_TRUE(StoreListFile(empty, path_));
+    ASSERT_EQ(StoreListFile(empty, path_), StoreResult::Stored);
     EXPECT_EQ(ReadBytes(), "");
 }
 
@@ -85,7 +85,7 @@ TEST_F(ListFileTest, ShiftAndCtrlSkipReadingAndWriting) {
     EXPECT_FALSE(RestoreListFile(list, path_));
     EXPECT_EQ(list.Count(), 0);
     list.Add(L"C:\\other.bmp");
-    EXPECT_FALSE(StoreListFile(list, path_));
+    EXPECT_EQ(StoreListFile(list, path_), StoreResult::Skipped);
     EXPECT_EQ(ReadBytes(), "C:\\a.bmp\r\n");
 }
 

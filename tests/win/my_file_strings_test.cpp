@@ -16,11 +16,11 @@ namespace {
 
 using testing::Lines;
 
-// A pump that counts its calls and stops the scan once a number of calls is reached.
-class ScriptedPump final : public MessagePump {
+// An observer that counts its calls and stops the scan once a number of calls is reached.
+class ScriptedObserver final : public ScanObserver {
 public:
-    explicit ScriptedPump(int stopAfter = -1) : stopAfter_(stopAfter) {}
-    bool ProcessMessages() override { return ++calls_ != stopAfter_; }
+    explicit ScriptedObserver(int stopAfter = -1) : stopAfter_(stopAfter) {}
+    bool Continue(int) override { return ++calls_ != stopAfter_; }
     int Calls() const { return calls_; }
 
 private:
@@ -78,11 +78,11 @@ protected:
 
     const TextCollation* previous_;
     FolderTree tree_;
-    ScriptedPump pump_;
+    ScriptedObserver observer_;
 };
 
 TEST_F(MyFileStringsTest, AcceptsListedExtensionsIgnoringCase) {
-    TMyFileStrings list(pump_);
+    TMyFileStrings list(observer_);
     EXPECT_TRUE(list.IsAccepted(L"picture"));
     list.AddExtension(L".bmp");
     list.AddExtension(L".BMP");
@@ -100,7 +100,7 @@ TEST_F(MyFileStringsTest, AcceptsListedExtensionsIgnoringCase) {
 
 TEST_F(MyFileStringsTest, FolderScanReadsSubfoldersInPathOrderAndSortsEachFolder) {
     BuildTree();
-    TMyFileStrings list(pump_);
+    TMyFileStrings list(observer_);
     list.AddExtension(L".bmp");
     EXPECT_TRUE(list.ScanPath(tree_.Root()));
     const std::wstring r = tree_.Root() + L"\\";
@@ -108,12 +108,12 @@ TEST_F(MyFileStringsTest, FolderScanReadsSubfoldersInPathOrderAndSortsEachFolder
                                                       r + L"img10.Bmp", r + L"z.bmp",
                                                       r + L"sub2\\d.bmp", r + L"sub2\\deep\\f.bmp",
                                                       r + L"sub10\\e.bmp", r + L"x.bmp\\g.bmp"}));
-    EXPECT_GT(pump_.Calls(), 16);  // after every entry and every folder
+    EXPECT_GT(observer_.Calls(), 16);  // after every entry and every folder
 }
 
 TEST_F(MyFileStringsTest, TrailingSeparatorAndPlainFolderPathFindTheSame) {
     BuildTree();
-    TMyFileStrings withSeparator(pump_), plain(pump_);
+    TMyFileStrings withSeparator(observer_), plain(observer_);
     withSeparator.AddExtension(L".bmp");
     plain.AddExtension(L".bmp");
     withSeparator.ScanPath(tree_.Root() + L"\\");
@@ -124,7 +124,7 @@ TEST_F(MyFileStringsTest, TrailingSeparatorAndPlainFolderPathFindTheSame) {
 
 TEST_F(MyFileStringsTest, WildcardReadsMatchingNamesAndEntersOnlyMatchingFolders) {
     BuildTree();
-    TMyFileStrings list(pump_);
+    TMyFileStrings list(observer_);
     EXPECT_TRUE(list.ScanPath(tree_.Path(L"*.bmp")));
     const std::wstring r = tree_.Root() + L"\\";
     // x.bmp is a folder whose name matches: it is entered and read whole.
@@ -135,7 +135,7 @@ TEST_F(MyFileStringsTest, WildcardReadsMatchingNamesAndEntersOnlyMatchingFolders
 
 TEST_F(MyFileStringsTest, FilesAndMissingPathsAndDuplicateInputs) {
     BuildTree();
-    TMyFileStrings list(pump_);
+    TMyFileStrings list(observer_);
     list.AddExtension(L".bmp");
     TMyWStrings paths;
     for (const std::wstring& p :
@@ -154,7 +154,7 @@ TEST_F(MyFileStringsTest, FilesAndMissingPathsAndDuplicateInputs) {
 
 TEST_F(MyFileStringsTest, StoppedScanKeepsWhatItFoundAndReportsFalse) {
     BuildTree();
-    ScriptedPump stopping(3);
+    ScriptedObserver stopping(3);
     TMyFileStrings list(stopping);
     list.AddExtension(L".bmp");
     EXPECT_FALSE(list.ScanPath(tree_.Root()));
@@ -200,7 +200,7 @@ TEST_F(MyFileStringsTest, BareDriveReadsTheWholeDriveFromItsRoot) {
         DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION, drive, target.c_str());
         GTEST_SKIP() << "the mapped drive is not reachable here";
     }
-    TMyFileStrings list(pump_);
+    TMyFileStrings list(observer_);
     list.AddExtension(L".bmp");
     const bool complete = list.ScanPath(drive);
     DefineDosDeviceW(DDD_RAW_TARGET_PATH | DDD_REMOVE_DEFINITION, drive, target.c_str());
@@ -210,14 +210,6 @@ TEST_F(MyFileStringsTest, BareDriveReadsTheWholeDriveFromItsRoot) {
                                                       r + L"img10.Bmp", r + L"z.bmp",
                                                       r + L"sub2\\d.bmp", r + L"sub2\\deep\\f.bmp",
                                                       r + L"sub10\\e.bmp", r + L"x.bmp\\g.bmp"}));
-}
-
-TEST(SystemMessagePumpTest, QuitMarksTheApplicationAsShuttingDownAndIsPostedAgain) {
-    PostQuitMessage(7);
-    EXPECT_FALSE(SystemMessagePump().ProcessMessages());
-    MSG msg;
-    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-    EXPECT_EQ(msg.wParam, 7u);
 }
 
 }  // namespace

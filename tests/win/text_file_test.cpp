@@ -223,14 +223,14 @@ TEST_F(TextFileTest, ALockedFileIsTriedFourTimesThenReadsEmpty) {
     Put(Narrow("locked"));
     HANDLE lock = CreateFileW(path_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    int pumps = 0;
-    const auto previous = SetTextFilePump([&] { ++pumps; });
+    int retries = 0;
+    const auto previous = SetReadRetryHook([&] { ++retries; });
     TextEncoding encoding = teUtf8;
     const std::wstring text = ReadTextFile(path_, encoding);
-    SetTextFilePump(previous);
+    SetReadRetryHook(previous);
     CloseHandle(lock);
     EXPECT_EQ(text, L"");
-    EXPECT_EQ(pumps, 3);  // before each further attempt
+    EXPECT_EQ(retries, 3);  // before each further attempt
     encoding = teAuto;
     EXPECT_EQ(ReadTextFile(path_, encoding), L"locked");
 }

@@ -3,9 +3,7 @@
 #include <array>
 #include <cwchar>
 
-#include "core/component_names.h"
 #include "ui/controls/label.h"
-#include "win/desktop/monitors.h"
 #include "win/imaging/icons.h"
 #include "win/system/keys.h"
 
@@ -20,16 +18,6 @@ struct Half {
 };
 constexpr Half kSource{L"Source", L"元画像", L"ICON_SOURCE"};
 constexpr Half kMonitor{L"Monitor", L"モニター画像", L"ICON_MONITOR"};
-
-// What follows the first "_" of a component name ("Monitor" of "Grid_Monitor").
-std::wstring RoleOf(const std::wstring& name) {
-    const std::size_t separator = name.find(L'_');
-    return separator == std::wstring::npos ? std::wstring() : name.substr(separator + 1);
-}
-
-const wchar_t* TitleOfRole(const std::wstring& role) {
-    return SameComponentName(role, kSource.role) ? kSource.title : kMonitor.title;
-}
 
 }  // namespace
 
@@ -76,7 +64,7 @@ void TApp_TOOLWallpaperChild::FormCreate() {
         grid.SetBitmap(pane == &sourcePane_ ? &source_ : &monitor_);
         ConnectPreview(*pane, host_);
         grid.onDoubleClick = [this, &grid](Point at) { Image_MonitorDblClick(grid, at); };
-        AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(pane->Host()); });
+        AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(*pane); });
     }
     MonitorGrid().onMouseMove = [this](Point at) { Image_MonitorMouseMove(at); };
     host_.PageForm().SetHint(SourceGrid().Handle(), kSource.title);
@@ -92,27 +80,14 @@ void TApp_TOOLWallpaperChild::Panel_ImageBaseResize() {
     MonitorGrid().SettlePosition();
 }
 
-void TApp_TOOLWallpaperChild::Panel_SourceResize(const ui::Component& panel) {
-    const auto* grid = dynamic_cast<ui::PreviewGrid*>(PartnerControl(panel, PartnerKind::Grid));
-    auto* label = dynamic_cast<ui::Label*>(PartnerControl(panel, PartnerKind::Caption));
-    if (!grid || !label) return;
-    label->SetText(PreviewCaption(TitleOfRole(RoleOf(panel.Name())), *grid));
+// Each pane holds its own grid and caption: the caption follows the grid's size and zoom.
+void TApp_TOOLWallpaperChild::Panel_SourceResize(ui::PreviewPane& pane) {
+    const wchar_t* title = &pane == &sourcePane_ ? kSource.title : kMonitor.title;
+    pane.Caption().SetText(PreviewCaption(title, pane.Grid()));
 }
 
 void TApp_TOOLWallpaperChild::RewriteCaption(const ui::PreviewGrid& grid) {
-    Panel_SourceResize(grid);
-}
-
-ui::Component* TApp_TOOLWallpaperChild::PartnerControl(const ui::Component& control,
-                                                       PartnerKind kind) {
-    const std::wstring role = RoleOf(control.Name());
-    if (role.empty()) return nullptr;
-    const wchar_t* prefix = kind == PartnerKind::Grid ? L"Grid_" : L"Label_";
-    ui::Component* found = FindInTree(prefix + role);
-    const bool matches = kind == PartnerKind::Grid
-                             ? dynamic_cast<ui::PreviewGrid*>(found) != nullptr
-                             : dynamic_cast<ui::Label*>(found) != nullptr;
-    return matches ? found : nullptr;
+    Panel_SourceResize(PaneOf(grid));
 }
 
 void TApp_TOOLWallpaperChild::SourceImageChanged() {
@@ -151,8 +126,8 @@ void TApp_TOOLWallpaperChild::ShowMenu(const ui::Menu& menu, const ui::PreviewGr
 // The hint names what a double-click would apply; it changes only when that changes.
 void TApp_TOOLWallpaperChild::Image_MonitorMouseMove(Point imagePoint) {
     std::wstring hint = L"ダブルクリックで画像を適用";
-    if (win::MyScreen().MonitorCount() >= 2) {
-        const int monitor = MonitorGrid().MonitorAtPoint(imagePoint);
+    if (host_.Monitors().MonitorCount() >= 2) {
+        const int monitor = MonitorGrid().MonitorAtPoint(imagePoint, host_.Monitors());
         wchar_t text[64];
         std::swprintf(text, std::size(text), L"ダブルクリックでモニター%dの画像を適用",
                       monitor + 1);
@@ -169,7 +144,7 @@ void TApp_TOOLWallpaperChild::Image_MonitorMouseMove(Point imagePoint) {
 void TApp_TOOLWallpaperChild::Image_MonitorDblClick(ui::PreviewGrid& grid, Point imagePoint) {
     if (win::KeysDown({VK_SHIFT})) return host_.TogglePreviewZoom(grid);
     if (&grid == &SourceGrid()) return host_.OpenImageFiles();
-    host_.ApplyMonitorImage(grid.MonitorAtPoint(imagePoint));
+    host_.ApplyMonitorImage(grid.MonitorAtPoint(imagePoint, host_.Monitors()));
     ui::ProgramDragAnchor().Clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/create/preview_support.h"
+#include "core/screen.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
@@ -25,6 +26,8 @@ public:
     virtual void ApplyMonitorImage(int index) = 0;
     // The creation page: it shows the previews' hints and runs their pop-up menus.
     virtual ui::Form& PageForm() = 0;
+    // The monitors the images are laid out on.
+    virtual const TMyScreen& Monitors() = 0;
 
 protected:
     ~ImagePageHost() = default;
@@ -32,8 +35,6 @@ protected:
 
 class TApp_TOOLWallpaperChild : public ui::Form {
 public:
-    enum class PartnerKind { Grid, Caption };
-
     TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host);
     ~TApp_TOOLWallpaperChild() override;
 
@@ -54,9 +55,10 @@ public:
     void SetSourceFileName(const std::wstring& name);
     void SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor);
 
-    // The control of the page named "<kind's prefix>_<role>", where the role is what
-    // follows the first "_" of the control's own name: Grid_Monitor leads to Label_Monitor.
-    ui::Component* PartnerControl(const ui::Component& control, PartnerKind kind);
+    // The half whose grid this is.
+    ui::PreviewPane& PaneOf(const ui::PreviewGrid& grid) {
+        return &grid == &SourceGrid() ? sourcePane_ : monitorPane_;
+    }
     // Rewrites the caption of the preview whose grid this is (after a zoom).
     void RewriteCaption(const ui::PreviewGrid& grid);
 
@@ -64,7 +66,7 @@ private:
     void FormCreate();
     bool CreatePane(ui::PreviewPane& pane, const wchar_t* iconName, std::wstring_view title);
     void Panel_ImageBaseResize();
-    void Panel_SourceResize(const ui::Component& panel);
+    void Panel_SourceResize(ui::PreviewPane& pane);
     void Image_MonitorMouseMove(Point imagePoint);
     void Image_MonitorDblClick(ui::PreviewGrid& grid, Point imagePoint);
     void ShowMenu(const ui::Menu& menu, const ui::PreviewGrid& grid, Point screenPoint);

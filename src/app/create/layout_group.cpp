@@ -71,14 +71,14 @@ void LayoutGroup::Initialize(DisplayStyle systemStyle) {
 // The origin sub-menus offer the list's fixed entries only, as they are at the start.
 void LayoutGroup::BuildLayoutMenus() {
     std::vector<std::wstring> origins{std::wstring(kTileOriginDefaultLabel)};
-    if (win::MyScreen().MonitorCount() >= 2) origins.emplace_back(kTileOriginEachMonitorLabel);
+    if (host_.Monitors().MonitorCount() >= 2) origins.emplace_back(kTileOriginEachMonitorLabel);
     menus_->BuildLayoutMenus(Entries(controls_.StyleList()), origins,
                              Entries(controls_.PositionList()));
     SyncLayoutMenus();
 }
 
 void LayoutGroup::RebuildMonitorLists() {
-    const int monitorCount = win::MyScreen().MonitorCount();
+    const int monitorCount = host_.Monitors().MonitorCount();
     controls_.FillOriginList(monitorCount);
     controls_.FillApplyList(menus_->RebuildMonitorMenus(monitorCount));
     ComboBox_SelStyleSelect();
@@ -123,7 +123,7 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
                                  .OffsetX = 0,
                                  .OffsetY = 0,
                                  .OutsideColor = kWhite};
-    win::ComposeWallpaper(page.MonitorImage(), page.SourceImage(), params, win::MyScreen());
+    win::ComposeWallpaper(page.MonitorImage(), page.SourceImage(), params, host_.Monitors());
     page.MonitorImageChanged();
     SyncLayoutMenus();
 }

@@ -21,6 +21,8 @@ public:
     virtual void ApplyMonitorImage(int index) = 0;
     // The colour list's side effect on the wallpaper image.
     virtual void PaintWallpaperOutsideMonitors() = 0;
+    // The monitors the images are laid out on.
+    virtual const TMyScreen& Monitors() = 0;
 
 protected:
     ~LayoutGroupHost() = default;

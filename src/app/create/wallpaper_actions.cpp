@@ -1,8 +1,6 @@
 #include "app/create/wallpaper_actions.h"
 
 #include "app/create/create_dialogs.h"
-#include "app/program.h"
-#include "app/set_page.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
 #include "core/file_names.h"
@@ -67,7 +65,7 @@ void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpa
     if (!win::SaveWallpaperFileImage(wallpaper, kDesktopBackgroundRef, target.screen, target.anchor,
                                      name))
         return ReportSaveFailure(name);
-    if (TApp_TOOLWallpaperSet* selection = App_TOOLWallpaperSet()) selection->AddPath(name);
+    if (target.onWritten) target.onWritten(name);
     if (!target.registerFile) return;
     if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))
         win::ShowInfo(name + L"\r壁紙に設定できませんでした");

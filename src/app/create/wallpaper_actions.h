@@ -1,6 +1,7 @@
 #pragma once
 // Saving and registering the creation page's images: the wallpaper file the system tiles,
 // the source image of a tab and its monitor image, whole or one monitor's part.
+#include <functional>
 #include <string>
 
 #include "app/create/image_page.h"
@@ -22,6 +23,7 @@ struct WallpaperFileTarget {
     const TMyScreen& screen;
     TileAnchor anchor;
     bool registerFile;  // also make it the system wallpaper
+    const std::function<void(const std::wstring&)>& onWritten;
 };
 // Asks for a name and saves the wallpaper image there as the file the system tiles.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,

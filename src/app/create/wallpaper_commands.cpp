@@ -3,7 +3,6 @@
 // source, and the reload after a change of the monitors.
 #include "app/create/wallpaper_actions.h"
 #include "app/create_page.h"
-#include "win/desktop/monitors.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/clipboard.h"
@@ -16,9 +15,10 @@ void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand send
     win::TMySaveFileDialog& dialog = dialogs_.Dialog_SetWallpaper;
     dialog.Title = DialogTitleOf(ActionFor(sender).Caption());
     SaveWallpaperFile(dialog, wallpaper_.Bitmap(),
-                      {.screen = win::MyScreen(),
+                      {.screen = Screen(),
                        .anchor = win::ChooseTileAnchor(tileAnchor_),
-                       .registerFile = sender == FileSetWallpaper});
+                       .registerFile = sender == FileSetWallpaper,
+                       .onWritten = onWallpaperFileWritten});
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
@@ -30,7 +30,7 @@ void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
 void TApp_TOOLWallpaperCreate::MenuItem_SaveMonitorClick(const ui::MenuItem& entry) {
     if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
         SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(),
-                         static_cast<int>(entry.tag) - 1, win::MyScreen());
+                         static_cast<int>(entry.tag) - 1, Screen());
     }
 }
 
@@ -45,8 +45,8 @@ void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
 
 void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& entry) {
     if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
-        win::CopyBitmapToClipboard(MonitorImagePart(
-            page->MonitorImage(), static_cast<int>(entry.tag) - 1, win::MyScreen()));
+        win::CopyBitmapToClipboard(
+            MonitorImagePart(page->MonitorImage(), static_cast<int>(entry.tag) - 1, Screen()));
     }
 }
 
@@ -84,10 +84,10 @@ void TApp_TOOLWallpaperCreate::TransformSource(bool (*transform)(win::Bitmap&)) 
 // colour at the size of the new desktop. Monitor images of inactive tabs keep the old
 // layout until their next recomputation.
 void TApp_TOOLWallpaperCreate::Action_FileReloadMonitorInfoExecute() {
-    win::MyScreen().Refresh();
+    Screen().Refresh();
     ActionFor(FileSetWallpaper).SetEnabled(true);
     layout_->RebuildMonitorLists();
-    wallpaper_.Reset(win::MyScreen(), layout_->Controls().ColorList().SelectedColor());
+    wallpaper_.Reset(Screen(), layout_->Controls().ColorList().SelectedColor());
     ui::PreviewGrid& grid = wallpaperPane_.Grid();
     grid.Refresh();
     grid.SetFitMode(true);

@@ -165,8 +165,8 @@ void PrepareRenameDialog(win::TMySaveFileDialog& dialog, const std::wstring& sou
 }
 
 FileCommands::FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress,
-                           win::TMySaveFileDialog& renameDialog)
-    : entries_(entries), progress_(progress), renameDialog_(renameDialog) {}
+                           ui::LongWork& work, win::TMySaveFileDialog& renameDialog)
+    : entries_(entries), progress_(progress), work_(work), renameDialog_(renameDialog) {}
 
 // Scanning from the last entry to the first, inside one update of the list.
 void FileCommands::ReplaceEntries(const std::wstring& from, const std::wstring& to) {
@@ -248,6 +248,7 @@ int FileCommands::Replace(const std::wstring& source, const std::wstring& target
                          {target, readOnly.target, texts.targetFlag}))
         return IDYES;
     const DWORD code = run();
+    if (code == ERROR_REQUEST_ABORTED && work_.CancelRequested()) return IDCANCEL;
     if (code != ERROR_SUCCESS) {
         ShowInfo(texts.failed + texts.reason(code));
         return IDYES;
@@ -287,8 +288,9 @@ int FileCommands::MoveFileTo(const std::wstring& source, const std::wstring& tar
             target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした"};
     return Replace(source, target, {IsReadOnly(source), IsReadOnly(target)}, texts, [&] {
         const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
+        TransferProgress progress{progress_, work_};
         const bool moved =
-            MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress_,
+            MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress,
                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
         return moved ? DWORD{ERROR_SUCCESS} : GetLastError();
     });
@@ -308,8 +310,12 @@ int FileCommands::CopyEntryFile(const std::wstring& source, const std::wstring& 
         return IDYES;
     }
     const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
-    if (!CopyFileExW(source.c_str(), target.c_str(), &FileCmdProgress, &progress_, nullptr, 0))
-        ShowInfo(CopyFailure(source, target, GetLastError()));
+    TransferProgress progress{progress_, work_};
+    if (!CopyFileExW(source.c_str(), target.c_str(), &FileCmdProgress, &progress, nullptr, 0)) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_REQUEST_ABORTED && work_.CancelRequested()) return IDCANCEL;
+        ShowInfo(CopyFailure(source, target, code));
+    }
     return IDYES;
 }
 

@@ -9,13 +9,14 @@
 
 #include "app/set/list_box_strings.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/long_work.h"
 #include "win/dialogs/file_dialog.h"
 
 namespace tessera::app {
 
 class FileCommands {
 public:
-    FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress,
+    FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress, ui::LongWork& work,
                  win::TMySaveFileDialog& renameDialog);
     void SetOwner(HWND owner) { owner_ = owner; }
 
@@ -48,6 +49,7 @@ private:
 
     TMyListBoxExStrings& entries_;
     ui::ProgressBar& progress_;
+    ui::LongWork& work_;
     win::TMySaveFileDialog& renameDialog_;
     HWND owner_ = nullptr;
 };

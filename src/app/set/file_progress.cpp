@@ -1,28 +1,34 @@
 #include "app/set/file_progress.h"
 
-#include "win/system/message_pump.h"
-
 namespace tessera::app {
+namespace {
+
+constexpr auto kStepInterval = std::chrono::milliseconds(20);
+
+}  // namespace
 
 // Nothing may escape into the system's copy routine: a failure while handling the
 // messages leaves the transfer running and the bar as it is.
 DWORD CALLBACK FileCmdProgress(LARGE_INTEGER totalFileSize, LARGE_INTEGER totalBytesTransferred,
                                LARGE_INTEGER, LARGE_INTEGER, DWORD, DWORD, HANDLE, HANDLE,
                                LPVOID data) {
-    auto* bar = static_cast<ui::ProgressBar*>(data);
+    auto* progress = static_cast<TransferProgress*>(data);
+    if (!progress) return PROGRESS_CONTINUE;
     try {
-        if (bar) {
-            const ui::ProgressRange range = bar->Range();
-            const long long total = totalFileSize.QuadPart;
-            const long long done = totalBytesTransferred.QuadPart;
-            const long double share =
-                total > 0 ? static_cast<long double>(done) / static_cast<long double>(total) : 1.0L;
-            bar->SetPosition(total > 0 ? static_cast<int>(share * 100) : range.maximum);
+        ui::ProgressBar& bar = progress->bar;
+        const long long total = totalFileSize.QuadPart;
+        const long long done = totalBytesTransferred.QuadPart;
+        const long double share =
+            total > 0 ? static_cast<long double>(done) / static_cast<long double>(total) : 1.0L;
+        bar.SetPosition(total > 0 ? static_cast<int>(share * 100) : bar.Range().maximum);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - progress->lastStep >= kStepInterval) {
+            progress->lastStep = now;
+            progress->work.Step();
         }
-        win::SystemMessagePump().ProcessMessages();
     } catch (...) {
     }
-    return PROGRESS_CONTINUE;
+    return progress->work.CancelRequested() ? PROGRESS_CANCEL : PROGRESS_CONTINUE;
 }
 
 ScopedFileProgress::ScopedFileProgress(ui::ProgressBar& bar, bool sameDrive) : bar_(bar) {

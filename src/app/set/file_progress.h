@@ -1,14 +1,26 @@
 #pragma once
-// The progress of one file move or copy on the tool bar's progress bar.
+// The progress of one file move or copy: the tool bar's progress bar, and the window's long
+// work, which lets the window paint and answer during the transfer and can stop it.
 #include <windows.h>
 
+#include <chrono>
+
 #include "ui/controls/progress_bar.h"
+#include "ui/long_work.h"
 
 namespace tessera::app {
 
+struct TransferProgress {
+    ui::ProgressBar& bar;
+    ui::LongWork& work;
+    std::chrono::steady_clock::time_point lastStep{};
+};
+
 // The system's progress routine for MoveFileWithProgressW and CopyFileExW; data is the
-// ui::ProgressBar. Sets the bar to the share transferred (full when the size is unknown),
-// lets pending messages be handled, and always continues.
+// TransferProgress. Sets the bar to the share transferred (full when the size is
+// unknown), lets the window answer at most every 20 ms, and cancels the transfer once the
+// long work was asked to stop: the system then leaves the source where it was and removes
+// the unfinished copy.
 DWORD CALLBACK FileCmdProgress(LARGE_INTEGER totalFileSize, LARGE_INTEGER totalBytesTransferred,
                                LARGE_INTEGER streamSize, LARGE_INTEGER streamBytesTransferred,
                                DWORD streamNumber, DWORD callbackReason, HANDLE sourceFile,

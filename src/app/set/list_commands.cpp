@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "app/set/file_paths.h"
-#include "app/set/scoped_state.h"
 #include "app/set/set_tables.h"
 #include "app/set_page.h"
-#include "win/files/image_list_files.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
 #include "win/system/shell_open.h"
@@ -50,29 +48,38 @@ void TApp_TOOLWallpaperSet::Action_FileOpenFolderExecute() {
 
 void TApp_TOOLWallpaperSet::Action_FileOpenThisFolderExecute() {
     const auto folder = dialogs_.ChooseImageFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    const ScopedWaitCursor wait;
-    win::AddFolderImages(images_, *folder);
-    PopupMenu_BmpListPopup();
+    if (folder) gathering_.AddFolderImages(*folder);
 }
 
-// The list keeps its focus row number; the bold row follows the current image.
+// The order is made on a thread of its own while the list takes no changes; the list
+// keeps its focus row number and the bold row follows the current image. The captions
+// change once the new order is in place.
 void TApp_TOOLWallpaperSet::Action_SortFileNameExecute(SetCommand command) {
     const auto used =
         std::find_if(std::begin(kSortCommands), std::end(kSortCommands),
                      [command](const SortCommand& s) { return s.command == command; });
-    sortState_ = SortFileNames(entries_, sortState_, used->tag);
-    for (const SortCommand& sort : kSortCommands) {
-        ui::Action& action = ActionFor(sort.command);
-        action.SetCaption(SortCaption(action.Caption(), sort.tag, sortState_));
-    }
+    const int next = NextSortState(sortState_, used->tag);
+    const bool started = listSort_.Start(entries_, next, [this, next] {
+        sortState_ = next;
+        for (const SortCommand& sort : kSortCommands) {
+            ui::Action& action = ActionFor(sort.command);
+            action.SetCaption(SortCaption(action.Caption(), sort.tag, sortState_));
+        }
+        InvalidateRect(listBox_.Handle(), nullptr, FALSE);
+    });
+    if (started) ShowActivity();
 }
 
+// One file after the other, as long work: between two files the window paints and
+// answers, and a cancel (the user's or a close's) stops before the next file.
 template <typename Step>
 void TApp_TOOLWallpaperSet::ForEachHighlighted(Step step) {
+    const auto operation = Work().Begin();
+    if (!operation) return;
+    ShowActivity();
     for (int row : listBox_.SelectedIndices()) {
         if (row >= entries_.Count()) continue;
-        if (step(entries_.At(row)) == IDCANCEL) return;
+        if (step(entries_.At(row)) == IDCANCEL || !Work().Step()) break;
     }
 }
 
@@ -81,10 +88,8 @@ void TApp_TOOLWallpaperSet::Action_FileCmdRenameExecute() {
         [this](const std::wstring& entry) { return fileCommands_.RenameEntryFile(entry); });
 }
 
-// The page takes no input while files move.
 void TApp_TOOLWallpaperSet::Action_FileCmdMoveExecute() {
     if (listBox_.SelectedCount() == 0) return;
-    const ScopedDisabledWindow disabled(Handle());
     const auto folder = dialogs_.ChooseMoveFolder(win::KeysDown({VK_SHIFT}));
     if (!folder) return;
     ForEachHighlighted([this, &folder](const std::wstring& entry) {
@@ -92,7 +97,7 @@ void TApp_TOOLWallpaperSet::Action_FileCmdMoveExecute() {
     });
 }
 
-// The list is not redrawn while files are copied; the page stays usable.
+// The list is not redrawn while files are copied.
 void TApp_TOOLWallpaperSet::Action_FileCmdCopyExecute() {
     if (listBox_.SelectedCount() == 0) return;
     const TMyWStringsUpdate update(entries_);
@@ -114,9 +119,14 @@ void TApp_TOOLWallpaperSet::Action_FileCmdTrashExecute() {
     const int focus = listBox_.Caret();
     std::vector<std::wstring> paths;
     for (int row : listBox_.SelectedIndices()) paths.push_back(entries_.At(row));
-    const TMyWStringsUpdate update(entries_);
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-        if (fileCommands_.TrashEntryFile(*path) == IDCANCEL) break;
+    {
+        const auto operation = Work().Begin();
+        if (!operation) return;
+        ShowActivity();
+        const TMyWStringsUpdate update(entries_);
+        for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+            if (fileCommands_.TrashEntryFile(*path) == IDCANCEL || !Work().Step()) break;
+        }
     }
     if (entries_.Count() == count) return;
     if (entries_.Count() > 0) listBox_.SetCaret(std::clamp(focus, 0, entries_.Count() - 1));

@@ -2,6 +2,7 @@
 // folders) and its list file.
 #include "app/set_page.h"
 #include "win/files/list_file.h"
+#include "win/text/text_file.h"
 
 namespace tessera::app {
 namespace {
@@ -29,8 +30,10 @@ void TApp_TOOLWallpaperSet::SaveSettings(TMyIniFile& file) {
 }
 
 // Written at the end of the program and of the session; Shift and Ctrl held skip it.
-void TApp_TOOLWallpaperSet::SaveFiles() {
-    if (!listFileName_.empty()) win::StoreListFile(entries_, listFileName_);
+void TApp_TOOLWallpaperSet::SaveFiles(SaveFailures& failures) {
+    if (listFileName_.empty()) return;
+    if (win::StoreListFile(entries_, listFileName_) == win::StoreResult::Failed)
+        failures.Add(L"画像リスト", listFileName_, win::LastTextWriteError());
 }
 
 }  // namespace tessera::app

@@ -92,6 +92,13 @@ constexpr ui::ActionSpec kActions[] = {
      .caption = L"ごみ箱へ",
      .hint = L"ファイルをごみ箱へ送る",
      .imageIndex = STD_DELETE},
+    // Usable only while something runs, and then whatever else is off.
+    {.command = Cancel,
+     .name = L"Action_Cancel",
+     .caption = L"処理を中止(&A)",
+     .hint = L"フォルダの検索、ソート、ファイル操作を中止",
+     .shortcut = {VK_ESCAPE},
+     .flags = kOff | ui::kActionWhileBusy},
 };
 static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
 
@@ -100,6 +107,7 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
     {.level = 1, .command = FileOpenFile},
     {.level = 1, .command = FileOpenFolder},
+    {.level = 1, .command = Cancel},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = Sort, .name = L"MenuItem_Sort"},
     {.level = 2, .command = SortFileName},

@@ -10,7 +10,8 @@
 
 namespace tessera::app {
 
-WallpaperPreview::WallpaperPreview(ui::Component* owner) : pane_(L"Wallpaper", owner) {}
+WallpaperPreview::WallpaperPreview(ui::Component* owner, const TMyScreen& screen)
+    : screen_(screen), pane_(L"Wallpaper", owner) {}
 
 bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
     if (!pane_.Create(parent, win::SmallProgramIcon(L"ICON_WALLPAPER"), L"[ 壁紙画像 ]",
@@ -31,7 +32,7 @@ void WallpaperPreview::Render(DisplayStyle style, Color color) {
     params.Position = ImagePosition::Default;
     params.Origin = win::MonitorIndexFromPoint({0, 0});
     params.OutsideColor = color;
-    win::ComposeWallpaper(composed_, loaded_, params, win::MyScreen());
+    win::ComposeWallpaper(composed_, loaded_, params, screen_);
     Grid().Refresh();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/placement.h"
+#include "core/screen.h"
 #include "ui/preview_pane.h"
 #include "win/imaging/bitmap.h"
 
@@ -15,7 +16,8 @@ namespace tessera::app {
 
 class WallpaperPreview {
 public:
-    explicit WallpaperPreview(ui::Component* owner);
+    // The screen is the page's: the monitors the preview lays the image out on.
+    WallpaperPreview(ui::Component* owner, const TMyScreen& screen);
     // bottomSpace: design pixels below the caption.
     bool Create(HWND parent, int bottomSpace);
 
@@ -35,6 +37,7 @@ public:
     const win::Bitmap& Composed() const { return composed_; }
 
 private:
+    const TMyScreen& screen_;
     ui::PreviewPane pane_;
     win::Bitmap loaded_;
     win::Bitmap composed_;

@@ -19,13 +19,6 @@ bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO& info) {
 
 }  // namespace
 
-// Created on first use so that a program or test that never asks does not enumerate;
-// the program asks at start-up, before its first window.
-TMyScreen& MyScreen() {
-    static TMyScreen screen(EnumerateMonitors);
-    return screen;
-}
-
 std::vector<TMyMonitor> EnumerateMonitors() {
     std::vector<TMyMonitor> monitors;
     EnumDisplayMonitors(nullptr, nullptr, AppendMonitor, reinterpret_cast<LPARAM>(&monitors));
@@ -49,7 +42,7 @@ Rect WorkAreaFromRect(const Rect& rect) {
 }
 
 // Enumerates afresh on every call: the answer follows the current configuration even
-// while MyScreen still holds the monitors of an earlier one.
+// while the program's screen still holds the monitors of an earlier one.
 int MonitorIndexFromPoint(Point point) {
     return TMyScreen(EnumerateMonitors).IndexOfMonitorAt(point);
 }

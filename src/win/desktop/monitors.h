@@ -1,6 +1,6 @@
 #pragma once
-// The real monitor list of the platform: the program-wide TMyScreen and the look-ups that
-// place windows on monitors and work areas.
+// The real monitor list of the platform (the source of the program's TMyScreen) and the
+// look-ups that place windows on monitors and work areas.
 #include <windows.h>
 
 #include <vector>
@@ -20,10 +20,8 @@ inline HMONITOR ToMonitorHandle(const TMyMonitor& monitor) {
     return reinterpret_cast<HMONITOR>(monitor.Handle());
 }
 
-// The program's monitor list, enumerated on first use; it changes only through Refresh.
-TMyScreen& MyScreen();
-
-// EnumDisplayMonitors in the platform's order; the source behind MyScreen.
+// EnumDisplayMonitors in the platform's order; the source of the program's TMyScreen,
+// which changes only through its Refresh.
 std::vector<TMyMonitor> EnumerateMonitors();
 // A record from a handle; a null handle or a failed query gives an all-zero rectangle.
 TMyMonitor MonitorFromHandle(HMONITOR handle);

@@ -118,4 +118,20 @@ bool WriteRegInteger(HKEY root, const std::wstring& key, const std::wstring& nam
     return Write(root, key, name, REG_DWORD, &data, sizeof data);
 }
 
+bool CreateRegKey(HKEY root, const std::wstring& key) {
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(root, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                        &handle, nullptr) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(handle);
+    return true;
+}
+
+bool DeleteRegValue(HKEY root, const std::wstring& key, const std::wstring& name) {
+    const UniqueRegKey handle = OpenKey(root, key);
+    if (!handle) return true;
+    const LONG status = RegDeleteValueW(handle.get(), name.c_str());
+    return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
 }  // namespace tessera::win

@@ -1,6 +1,6 @@
 #pragma once
 // Whole-operation registry access: each call opens the key, does one thing and closes it.
-// Keys are opened for reading and writing and never created.
+// Keys are opened for reading and writing; only CreateRegKey creates one.
 #include <windows.h>
 
 #include <cstdint>
@@ -36,5 +36,10 @@ bool WriteRegString(HKEY root, const std::wstring& key, const std::wstring& name
                     const std::wstring& value);
 bool WriteRegInteger(HKEY root, const std::wstring& key, const std::wstring& name,
                      std::int32_t value);
+
+// Creates the key (and the keys above it) unless it exists; whether it exists afterwards.
+bool CreateRegKey(HKEY root, const std::wstring& key);
+// Removes the value; true when it is gone (also when it never was).
+bool DeleteRegValue(HKEY root, const std::wstring& key, const std::wstring& name);
 
 }  // namespace tessera::win

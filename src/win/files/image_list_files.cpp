@@ -6,36 +6,63 @@
 
 namespace tessera::win {
 
-bool AddFiles(ImageList& list, const TMyWStrings& paths, MessagePump& pump) {
-    TMyFileStrings work(pump);
+bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found) {
+    TMyFileStrings work(observer);
     work.AddExtension(kImageExtension);
-    work.ScanList(paths);
-    return list.Merge(work);
+    const bool complete = work.ScanList(paths);
+    found.AddStrings(work);
+    return complete;
 }
 
-bool AddPath(ImageList& list, const std::wstring& path, MessagePump& pump) {
-    TMyFileStrings work(pump);
-    work.ScanPath(path);
-    return AddFiles(list, work, pump);
+// The files a stopped first pass found are still checked, whatever the observer says now.
+bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found) {
+    TMyFileStrings work(observer);
+    const bool complete = path.empty() || work.ScanPath(path);
+    return GatherImageFiles(work, complete ? observer : UninterruptedScan(), found) && complete;
 }
 
-// The names found are scanned again by AddFiles, which applies the ".bmp" check exactly
-// (a search for *.bmp also matches longer extensions through short names).
-bool AddFolderImages(ImageList& list, const std::wstring& folder, MessagePump& pump) {
-    if (folder.empty()) return false;
+// The names found are scanned again, which applies the ".bmp" check exactly (a search for
+// *.bmp also matches longer extensions through short names); after a stop, the names found
+// so far still are.
+bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found) {
+    if (folder.empty()) return true;
     const std::wstring base = folder.back() == L'\\' ? folder : folder + L'\\';
     TMyWStrings names;
     WIN32_FIND_DATAW data;
     UniqueFind find(FindFirstFileExW((base + L"*.bmp").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    bool complete = true;
     if (find) {
         do {
             if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
                 names.Add(base + data.cFileName);
-            if (!pump.ProcessMessages()) break;
-        } while (FindNextFileW(find.get(), &data));
+            complete = observer.Continue(names.Count());
+        } while (complete && FindNextFileW(find.get(), &data));
     }
-    return AddFiles(list, names, pump);
+    return GatherImageFiles(names, complete ? observer : UninterruptedScan(), found) && complete;
+}
+
+namespace {
+
+template <typename Gather, typename Input>
+bool GatherAndMerge(ImageList& list, const Input& input, ScanObserver& observer, Gather gather) {
+    TMyWStrings found;
+    gather(input, observer, found);
+    return list.Merge(found);
+}
+
+}  // namespace
+
+bool AddFiles(ImageList& list, const TMyWStrings& paths, ScanObserver& observer) {
+    return GatherAndMerge(list, paths, observer, GatherImageFiles);
+}
+
+bool AddPath(ImageList& list, const std::wstring& path, ScanObserver& observer) {
+    return GatherAndMerge(list, path, observer, GatherPathImages);
+}
+
+bool AddFolderImages(ImageList& list, const std::wstring& folder, ScanObserver& observer) {
+    return GatherAndMerge(list, folder, observer, GatherFolderImages);
 }
 
 }  // namespace tessera::win

@@ -1,6 +1,8 @@
 #pragma once
-// Gathering image files into the image list: path specifications, one path, one folder
-// without its subfolders. Only ".bmp" files (any case) are ever gathered.
+// Gathering image files for the image list: path specifications, one path, one folder
+// without its subfolders. Only ".bmp" files (any case) are ever gathered. The gathering
+// functions touch no list and may run on any thread; the Add functions merge what they
+// gathered into the list.
 #include <string>
 
 #include "core/image_list.h"
@@ -10,12 +12,20 @@ namespace tessera::win {
 
 inline constexpr wchar_t kImageExtension[] = L".bmp";
 
-// Scans the path specifications and merges what they name; false when nothing was found.
-bool AddFiles(ImageList& list, const TMyWStrings& paths, MessagePump& pump = SystemMessagePump());
-// Gathers from one path specification (any file it names, then the ".bmp" filter).
-bool AddPath(ImageList& list, const std::wstring& path, MessagePump& pump = SystemMessagePump());
+// Appends the image files the path specifications name, in the order a scan finds them;
+// false when the observer stopped the scan (what was found so far is appended).
+bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found);
+// The same for one path specification (any file it names, then the ".bmp" filter).
+bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found);
 // The ".bmp" files directly inside one folder, without its subfolders.
+bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found);
+
+// Gathers and merges; false when nothing was found.
+bool AddFiles(ImageList& list, const TMyWStrings& paths,
+              ScanObserver& observer = UninterruptedScan());
+bool AddPath(ImageList& list, const std::wstring& path,
+             ScanObserver& observer = UninterruptedScan());
 bool AddFolderImages(ImageList& list, const std::wstring& folder,
-                     MessagePump& pump = SystemMessagePump());
+                     ScanObserver& observer = UninterruptedScan());
 
 }  // namespace tessera::win

@@ -30,9 +30,9 @@ bool RestoreListFile(TMyWStrings& list, const std::wstring& path) {
     return true;
 }
 
-bool StoreListFile(TMyWStrings& list, const std::wstring& path) {
-    if (SkipStoredState()) return false;
-    return list.SaveToFile(path);
+StoreResult StoreListFile(TMyWStrings& list, const std::wstring& path) {
+    if (SkipStoredState()) return StoreResult::Skipped;
+    return list.SaveToFile(path) ? StoreResult::Stored : StoreResult::Failed;
 }
 
 }  // namespace tessera::win

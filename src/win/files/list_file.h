@@ -13,7 +13,8 @@ std::wstring ListFileName();
 // Shift and Ctrl are not both held; the list remembers the encoding and line breaks.
 bool RestoreListFile(TMyWStrings& list, const std::wstring& path);
 // Writes the list in its remembered encoding and line breaks unless Shift and Ctrl are
-// both held. A failure leaves the previous file and is not reported.
-bool StoreListFile(TMyWStrings& list, const std::wstring& path);
+// both held. A failure leaves the previous file; LastTextWriteError says why.
+enum class StoreResult { Skipped, Stored, Failed };
+StoreResult StoreListFile(TMyWStrings& list, const std::wstring& path);
 
 }  // namespace tessera::win

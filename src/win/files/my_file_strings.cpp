@@ -60,7 +60,16 @@ std::wstring_view FileExtensionOf(std::wstring_view path) {
     return dot == std::wstring_view::npos ? std::wstring_view{} : name.substr(dot);
 }
 
-TMyFileStrings::TMyFileStrings(MessagePump& pump) : pump_(pump) {}
+ScanObserver& UninterruptedScan() {
+    class Uninterrupted final : public ScanObserver {
+    public:
+        bool Continue(int) override { return true; }
+    };
+    static Uninterrupted observer;
+    return observer;
+}
+
+TMyFileStrings::TMyFileStrings(ScanObserver& observer) : observer_(observer) {}
 
 void TMyFileStrings::AddExtension(std::wstring_view extension) {
     const std::wstring upper = UpperExtension(extension);
@@ -117,7 +126,7 @@ bool TMyFileStrings::ScanPattern(const std::wstring& pattern) {
         SortFolderBatch(*this, batchStart, BaseOfPattern(next).size());
         if (!go) return false;
         if (queue.Count() != queued) queue.SortByPath();
-        if (!pump_.ProcessMessages()) return false;
+        if (!observer_.Continue(Count())) return false;
     }
     return true;
 }
@@ -136,7 +145,7 @@ bool TMyFileStrings::ScanFolder(const std::wstring& pattern, TMyWStrings& queue)
             std::wstring path = base + data.cFileName;
             if (IsAccepted(path)) Add(path);
         }
-        if (!pump_.ProcessMessages()) return false;
+        if (!observer_.Continue(Count())) return false;
     } while (FindNextFileW(find.get(), &data));
     return true;
 }

@@ -5,13 +5,23 @@
 #include <string_view>
 
 #include "core/my_wstrings.h"
-#include "win/system/message_pump.h"
 
 namespace tessera::win {
 
+// Asked after every directory entry and every folder of a scan, with the number of files
+// gathered so far: whether the scan goes on. A scan on a worker thread reports its count
+// here and stops once it is cancelled.
+class ScanObserver {
+public:
+    virtual ~ScanObserver() = default;
+    virtual bool Continue(int found) = 0;
+};
+// Always goes on.
+ScanObserver& UninterruptedScan();
+
 class TMyFileStrings : public TMyWStrings {
 public:
-    explicit TMyFileStrings(MessagePump& pump = SystemMessagePump());
+    explicit TMyFileStrings(ScanObserver& observer = UninterruptedScan());
 
     void AddExtension(std::wstring_view extension);  // with its dot: ".bmp"
     bool ScanList(const TMyWStrings& paths);
@@ -28,7 +38,7 @@ private:
     bool ScanPattern(const std::wstring& pattern);
     bool ScanFolder(const std::wstring& pattern, TMyWStrings& queue);
 
-    MessagePump& pump_;
+    ScanObserver& observer_;
     TMyWStrings extensions_;
     TMyWStrings inputPaths_;
 };

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "core/file_names.h"
@@ -12,7 +13,6 @@
 #include "win/files/atomic_file.h"
 #include "win/system/error_mode.h"
 #include "win/system/handles.h"
-#include "win/system/message_pump.h"
 #include "win/system/program_identity.h"
 #include "win/system/prompts.h"
 #include "win/text/code_page.h"
@@ -25,23 +25,16 @@ namespace {
 constexpr int kReadAttempts = 4;
 constexpr DWORD kRetryDelayMs = 200;
 
-std::function<void()>& Pump() {
-    static std::function<void()> pump = [] { SystemMessagePump().ProcessMessages(); };
-    return pump;
+thread_local DWORD lastWriteError = ERROR_SUCCESS;
+
+bool FailedWrite(DWORD error) {
+    lastWriteError = error == ERROR_SUCCESS ? ERROR_GEN_FAILURE : error;
+    return false;
 }
 
-void RunPump() {
-    if (Pump()) Pump()();
-}
-
-// After each row of a dump: a dump of megabytes has hundreds of thousands of rows, and
-// looking for messages more often than every 20 ms only slows it down.
-void RunPumpAfterRow() {
-    static ULONGLONG last = 0;
-    const ULONGLONG now = GetTickCount64();
-    if (now - last < 20) return;
-    last = now;
-    RunPump();
+std::function<void()>& RetryHook() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 TextPlatform MakePlatform(unsigned ansiCodePage) {
@@ -54,7 +47,6 @@ TextPlatform MakePlatform(unsigned ansiCodePage) {
             .value_or(std::wstring());
     };
     platform.isLeadByte = [ansiCodePage](std::uint8_t b) { return IsLeadByteOf(ansiCodePage, b); };
-    platform.pump = RunPumpAfterRow;
     return platform;
 }
 
@@ -83,10 +75,11 @@ bool ReadOnce(const std::wstring& path, Bytes& buffer) {
     return true;
 }
 
-// Another program may hold the file for a moment: four attempts, 200 ms apart.
+// Another program may hold the file for a moment: four attempts, 200 ms apart. The wait
+// handles no window messages: nothing can change under a read.
 std::optional<Bytes> ReadWithRetries(const std::wstring& path, std::uint32_t size) {
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
-        if (attempt > 0) RunPump();
+        if (attempt > 0 && RetryHook()) RetryHook()();
         Bytes buffer(size, 0);
         if (ReadOnce(path, buffer)) return buffer;
         if (attempt + 1 < kReadAttempts) Sleep(kRetryDelayMs);
@@ -135,8 +128,8 @@ public:
 
 }  // namespace
 
-std::function<void()> SetTextFilePump(std::function<void()> pump) {
-    return std::exchange(Pump(), std::move(pump));
+std::function<void()> SetReadRetryHook(std::function<void()> hook) {
+    return std::exchange(RetryHook(), std::move(hook));
 }
 
 TextEncoding DetectEncoding(ByteView sample) {
@@ -187,17 +180,25 @@ std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
     }
 }
 
+// The reason is kept before the writer removes its temporary file, which sets another.
 bool WriteTextFile(const std::wstring& path, std::wstring_view text, TextEncoding encoding) {
     const CriticalErrorsSuppressed errorMode;
     try {
-        AtomicFileWriter writer(path);
-        if (!writer.Open()) return false;
         const std::optional<Bytes> bytes = EncodeText(text, encoding);
-        if (!bytes) return false;
-        return writer.Write(bytes->data(), bytes->size()) && writer.Commit();
+        if (!bytes) return FailedWrite(ERROR_NO_UNICODE_TRANSLATION);
+        AtomicFileWriter writer(path);
+        if (writer.Open() && writer.Write(bytes->data(), bytes->size()) && writer.Commit())
+            return true;
+        return FailedWrite(GetLastError());
+    } catch (const std::bad_alloc&) {
+        return FailedWrite(ERROR_NOT_ENOUGH_MEMORY);
     } catch (const std::exception&) {
-        return false;
+        return FailedWrite(ERROR_GEN_FAILURE);
     }
+}
+
+unsigned long LastTextWriteError() {
+    return lastWriteError;
 }
 
 void InstallTextServices() {

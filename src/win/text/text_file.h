@@ -18,6 +18,9 @@ std::wstring ReadTextFile(const std::wstring& path, TextEncoding& encoding);
 // Replaces the file only once the whole new content is written; false on any failure,
 // leaving the previous file as it was. Shows nothing.
 bool WriteTextFile(const std::wstring& path, std::wstring_view text, TextEncoding encoding);
+// The system's error code of this thread's last failed WriteTextFile (also through a
+// TMyWStrings or TMyIniFile save).
+unsigned long LastTextWriteError();
 
 // Signatures, the multi-language service (CurrentCodePageDetector), then the system's
 // own test.
@@ -29,9 +32,9 @@ std::wstring DecodeText(ByteView bytes, TextEncoding& encoding, unsigned ansiCod
 std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
                                 unsigned ansiCodePage = 0);
 
-// What runs while a file is read (between attempts, after each row of a dump): by
-// default the thread's pending window messages are processed. Returns the previous one.
-std::function<void()> SetTextFilePump(std::function<void()> pump);
+// Runs before each further attempt to read a file (tests count them). Returns the previous
+// one.
+std::function<void()> SetReadRetryHook(std::function<void()> hook);
 
 // Installs the platform behind the portable text code: the system collation, these
 // files for TMyWStrings and TMyIniFile, ShowInfo for the list's messages and the

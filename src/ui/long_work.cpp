@@ -1,0 +1,118 @@
+#include "ui/long_work.h"
+
+#include <utility>
+
+#include "ui/handler_depth.h"
+#include "ui/window.h"
+
+namespace tessera::ui {
+namespace {
+
+constexpr UINT kRunIdleActions = WM_APP + 1;
+
+}  // namespace
+
+LongWork::Operation::Operation(Operation&& other) noexcept : work_(other.work_) {
+    other.work_ = nullptr;
+}
+
+LongWork::Operation& LongWork::Operation::operator=(Operation&& other) noexcept {
+    if (this != &other) {
+        if (work_) work_->End();
+        work_ = std::exchange(other.work_, nullptr);
+    }
+    return *this;
+}
+
+LongWork::Operation::~Operation() {
+    if (work_) work_->End();
+}
+
+LongWork::LongWork()
+    : idleWindow_([this](UINT message, WPARAM, LPARAM) {
+          if (message == kRunIdleActions) RunIdleActions();
+      }) {
+    previousHook_ = SetOutermostReturnHook([this] {
+        if (!idleActions_.empty() && !busy_) ScheduleIdleRun();
+    });
+}
+
+LongWork::~LongWork() {
+    SetOutermostReturnHook(std::move(previousHook_));
+}
+
+std::optional<LongWork::Operation> LongWork::Begin() {
+    if (busy_ || shuttingDown_) return std::nullopt;
+    busy_ = true;
+    cancel_ = false;
+    if (onBusyChanged) onBusyChanged();
+    return Operation(*this);
+}
+
+void LongWork::End() {
+    busy_ = false;
+    if (onBusyChanged) onBusyChanged();
+    if (!idleActions_.empty()) ScheduleIdleRun();
+}
+
+void LongWork::Shutdown() {
+    shuttingDown_ = true;
+    cancel_ = true;
+}
+
+// A quit request ends the program: it is passed on to the main loop and the operation
+// stops.
+bool LongWork::Step() {
+    if (onStep) onStep();
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            RequestCancel();
+            break;
+        }
+        if (translateShortcut && translateShortcut(message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return !cancel_;
+}
+
+bool LongWork::Idle() const {
+    return HandlerDepth() == 0 && !busy_;
+}
+
+void LongWork::WhenIdle(std::function<void()> action) {
+    if (idleActions_.empty() && Idle()) {
+        const HandlerScope scope;
+        action();
+        return;
+    }
+    idleActions_.push_back(std::move(action));
+    if (Idle()) ScheduleIdleRun();
+}
+
+void LongWork::ScheduleIdleRun() {
+    if (idleRunPosted_) return;
+    idleRunPosted_ = idleWindow_.Post(kRunIdleActions);
+}
+
+// An action that makes the thread busy again (a sort, say) leaves the others waiting
+// until it ends. A failing action is reported like a failing command; the rest still run.
+void LongWork::RunIdleActions() {
+    idleRunPosted_ = false;
+    while (!idleActions_.empty() && Idle()) {
+        std::function<void()> action = std::move(idleActions_.front());
+        idleActions_.pop_front();
+        const HandlerScope scope;
+        try {
+            action();
+        } catch (const std::exception& error) {
+            ReportException(&error);
+        } catch (...) {
+            ReportException(nullptr);
+        }
+    }
+}
+
+}  // namespace tessera::ui

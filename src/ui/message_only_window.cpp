@@ -1,0 +1,44 @@
+#include "ui/message_only_window.h"
+
+#include <stdexcept>
+
+#include "ui/window.h"
+
+namespace tessera::ui {
+namespace {
+
+constexpr wchar_t kClassName[] = L"TesseraMessageOnly";
+
+}  // namespace
+
+MessageOnlyWindow::MessageOnlyWindow(Handler handler) : handler_(std::move(handler)) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc{};
+    if (!GetClassInfoExW(instance, kClassName, &wc)) {
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &MessageOnlyWindow::WindowProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = kClassName;
+        RegisterClassExW(&wc);
+    }
+    window_.reset(CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  instance, nullptr));
+    if (!window_) throw std::runtime_error("a message-only window cannot be created");
+    SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT CALLBACK MessageOnlyWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    auto* self = reinterpret_cast<MessageOnlyWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self || message < WM_APP) return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        self->handler_(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ReportException(&error);
+    } catch (...) {
+        ReportException(nullptr);
+    }
+    return 0;
+}
+
+}  // namespace tessera::ui
