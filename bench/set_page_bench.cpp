@@ -77,14 +77,22 @@ void FillList(app::TApp_TOOLWallpaperSet& page) {
 void BenchList(app::TApp_TOOLWallpaperSet& page, const std::wstring& tree) {
     FillList(page);
     Stopwatch sort;
-    page.ActionFor(app::SetCommand::SortFileName).Execute();
+    page.ActionFor(app::SetCommand::SortFileName).Execute();  // sorts on a thread of its own
+    while (page.Sorting().Running()) {
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
     std::printf("sort command on %d entries:                   %8.1f ms (processor %.1f ms)\n",
                 page.ImageEntries().Count(), sort.Milliseconds(), sort.CpuMilliseconds());
 
     TMyWStrings folder;
     folder.Add(tree + L"\\");
     Stopwatch add;
-    page.AddFiles(folder);
+    page.AddFiles(folder);  // walks the folders on a thread of its own
+    while (!page.Gathering().Done()) {
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
     std::printf(
         "add folder (%d files in %d folders) to %d entries: %8.1f ms (processor %.1f ms, "
         "%d entries)\n",

@@ -229,10 +229,12 @@ void TApp_TOOLWallpaper::StopAndSave(bool sessionEnding) {
 
 // A close waits until no other handler of the program is on the stack: a command waiting
 // in a message loop (a question, a dialog, a long operation between two files) must find
-// its page where it left it. Meanwhile the long work is asked to stop.
+// its page where it left it. Meanwhile the long work is asked to stop and the questions
+// that are open get their safe answer.
 void TApp_TOOLWallpaper::OnClose() {
     if (ui::HandlerDepth() > 1 || longWork_.Busy()) {
         if (setPage_) setPage_->CancelLongWork();
+        win::DismissOpenPrompts();
         if (closePending_) return;
         closePending_ = true;
         longWork_.WhenIdle([this] {

@@ -8,8 +8,10 @@
 
 #include "app/app_fixture.h"
 #include "core/ini_file.h"
+#include "ui/handler_depth.h"
 #include "ui/menu.h"
 #include "win/desktop/monitors.h"
+#include "win/desktop/registry.h"
 #include "win/system/program_identity.h"
 
 namespace tessera::testing {
@@ -200,6 +202,67 @@ TEST_F(MainWindowTest, EndOfSessionSavesAtOnceAndTheWindowStaysUsable) {
     ui::Action& toolBar = window.SetPage()->ActionFor(app::PageCommand::ShowToolBar);
     SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(toolBar.Id(), 0), 0);
     EXPECT_FALSE(IsWindowVisible(window.SetPage()->Tools()->Handle()));
+}
+
+// A failed save is told once, naming the file and the system's reason; at the end of the
+// session no box can wait, so the next start tells it.
+TEST_F(MainWindowTest, AFailedSaveIsToldOnceNowOrAtTheNextStart) {
+    settings_ = folder_.File(L"gone\\tessera.ini");
+    listFile_ = folder_.File(L"gone\\tessera.list");
+    win::DeleteRegValue(HKEY_CURRENT_USER, kSaveFailureKey, app::SaveFailures::kValueName);
+    app::TApp_TOOLWallpaper& window = Start();
+    SendMessageW(window.Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    SendMessageW(window.Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    PumpMessages();
+    EXPECT_EQ(window.Handle(), nullptr);  // the program ends with the session
+    EXPECT_TRUE(prompter_.Shown().empty());
+
+    Start();
+    ASSERT_EQ(prompter_.Shown().size(), 1u);
+    const std::wstring told = prompter_.Shown()[0].text;
+    EXPECT_EQ(told.rfind(app::SaveFailures::kLastSessionIntro, 0), 0u) << told.c_str();
+    for (const std::wstring& path : {settings_, listFile_})
+        EXPECT_NE(told.find(L"\r" + path + L"\r"), std::wstring::npos) << path.c_str();
+    EXPECT_NE(told.find(L"設定ファイルを保存できませんでした"), std::wstring::npos);
+    EXPECT_NE(told.find(L"画像リストを保存できませんでした"), std::wstring::npos);
+
+    Close();
+    ASSERT_EQ(prompter_.Shown().size(), 2u);  // this run's own failure, once
+    EXPECT_NE(prompter_.Shown()[1].text.find(settings_), std::wstring::npos);
+    Start();
+    EXPECT_EQ(prompter_.Shown().size(), 2u);  // nothing was left for this start
+}
+
+// A close that comes while a question waits (what taskkill sends, say) answers the question
+// with its safe choice, lets the command that asked finish, then closes.
+TEST_F(MainWindowTest, ACloseDuringAQuestionAnswersItSafelyAndWaitsForTheCommand) {
+    // The system's own box, with a fallback that answers Yes should the close not reach it.
+    class RealBoxes final : public win::Prompter {
+    public:
+        int Show(const win::PromptRequest& request) override {
+            const UINT_PTR fallback = SetTimer(
+                nullptr, 0, 10'000, [](HWND, UINT, UINT_PTR, DWORD) { keybd_event('Y', 0, 0, 0); });
+            const int answer = MessageBoxW(request.owner, request.text.c_str(),
+                                           request.caption.c_str(), request.style);
+            KillTimer(nullptr, fallback);
+            return answer;
+        }
+    } realBoxes;
+    app::TApp_TOOLWallpaper& window = Start();
+    const HWND handle = window.Handle();
+    const win::ScopedPrompter scoped(realBoxes);
+    int answer = 0;
+    bool pageAfterAnswer = false;
+    {
+        const ui::HandlerScope command;  // the question comes from inside a command
+        PostMessageW(handle, WM_CLOSE, 0, 0);
+        answer = win::AskYesNo(L"上書きしますか");
+        pageAfterAnswer = window.SetPage() != nullptr;
+    }
+    PumpMessages();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(pageAfterAnswer);
+    EXPECT_FALSE(IsWindow(handle));
 }
 
 TEST_F(MainWindowTest, StoredPageOptionsAreApplied) {

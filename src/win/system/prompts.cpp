@@ -1,5 +1,7 @@
 #include "win/system/prompts.h"
 
+#include <iterator>
+
 #include "win/system/program_identity.h"
 
 namespace tessera::win {
@@ -19,6 +21,25 @@ public:
                            request.style);
     }
 };
+
+// The dialog class of message boxes and the common dialogs.
+bool IsDialogWindow(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return std::wstring_view(name) == L"#32770";
+}
+
+BOOL CALLBACK DismissDialog(HWND window, LPARAM) {
+    if (!IsWindowVisible(window) || !IsDialogWindow(window)) return TRUE;
+    for (int id : {IDCANCEL, IDNO, IDOK}) {
+        const HWND button = GetDlgItem(window, id);
+        if (!button || !IsWindowEnabled(button)) continue;
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        break;
+    }
+    return TRUE;
+}
 
 int Ask(std::wstring_view text, UINT buttons, std::wstring_view caption, UINT extraStyle) {
     return CurrentPrompter().Show(MakePromptRequest(text, buttons, caption, extraStyle));
@@ -46,6 +67,10 @@ PromptRequest MakePromptRequest(std::wstring_view text, UINT buttons, std::wstri
 Prompter& CurrentPrompter() {
     static MessageBoxPrompter platform;
     return Seam<Prompter>::Current(platform);
+}
+
+void DismissOpenPrompts() {
+    EnumThreadWindows(GetCurrentThreadId(), DismissDialog, 0);
 }
 
 void ShowInfo(std::wstring_view text) {

@@ -42,6 +42,10 @@ int AskYesNoCancel(std::wstring_view text, std::wstring_view caption = {}, UINT 
 // The prompter the boxes go through now.
 Prompter& CurrentPrompter();
 
+// Answers every message box and common dialog this thread shows with its safe choice
+// (Cancel, else No, else OK), so that a close waiting for them need not wait for the user.
+void DismissOpenPrompts();
+
 // Installs an implementation for its lifetime and restores the previous one.
 using ScopedPrompter = Seam<Prompter>::Scope;
 
