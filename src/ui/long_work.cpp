@@ -58,6 +58,7 @@ void LongWork::End() {
 void LongWork::Shutdown() {
     shuttingDown_ = true;
     cancel_ = true;
+    idleActions_.clear();
 }
 
 // A quit request ends the program: it is passed on to the main loop and the operation
@@ -82,7 +83,9 @@ bool LongWork::Idle() const {
     return HandlerDepth() == 0 && !busy_;
 }
 
+// Once the window is closing, deferred work has nobody left to do it for.
 void LongWork::WhenIdle(std::function<void()> action) {
+    if (shuttingDown_) return;
     if (idleActions_.empty() && Idle()) {
         const HandlerScope scope;
         action();

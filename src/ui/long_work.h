@@ -51,8 +51,8 @@ public:
     void RequestCancel() { cancel_ = true; }
     bool CancelRequested() const { return cancel_; }
     const std::atomic<bool>& CancelFlag() const { return cancel_; }
-    // The window is closing or the session ending: the running operation is cancelled and
-    // no other one begins.
+    // The window is closing or the session ending: the running operation is cancelled, no
+    // other one begins and deferred work is dropped.
     void Shutdown();
     bool ShuttingDown() const { return shuttingDown_; }
 
