@@ -55,6 +55,8 @@ void LongWork::End() {
     if (!idleActions_.empty()) ScheduleIdleRun();
 }
 
+// What was deferred before has nobody left to do it for; the close that follows may still
+// have to wait.
 void LongWork::Shutdown() {
     shuttingDown_ = true;
     cancel_ = true;
@@ -83,9 +85,7 @@ bool LongWork::Idle() const {
     return HandlerDepth() == 0 && !busy_;
 }
 
-// Once the window is closing, deferred work has nobody left to do it for.
 void LongWork::WhenIdle(std::function<void()> action) {
-    if (shuttingDown_) return;
     if (idleActions_.empty() && Idle()) {
         const HandlerScope scope;
         action();

@@ -52,7 +52,7 @@ public:
     bool CancelRequested() const { return cancel_; }
     const std::atomic<bool>& CancelFlag() const { return cancel_; }
     // The window is closing or the session ending: the running operation is cancelled, no
-    // other one begins and deferred work is dropped.
+    // other one begins and the work deferred so far is dropped.
     void Shutdown();
     bool ShuttingDown() const { return shuttingDown_; }
 
