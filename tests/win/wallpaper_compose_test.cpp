@@ -217,7 +217,7 @@ TEST(ComposeWallpaperFromSource, GivesThePixelsOfDecodingFirst) {
                                      .BackgroundColor = kBackground,
                                      .OutsideColor = kOutside};
         const std::optional<WallpaperSource> source =
-            LoadWallpaperSource(jpeg, params.Style, kScreen);
+            LoadWallpaperSource(jpeg, params, kScreen);
         ASSERT_TRUE(source);
         Bitmap expected, drawn;
         ComposeWallpaper(expected, *source, params, kScreen);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tessera::win {
 
@@ -36,5 +37,10 @@ bool WriteRegString(HKEY root, const std::wstring& key, const std::wstring& name
                     const std::wstring& value);
 bool WriteRegInteger(HKEY root, const std::wstring& key, const std::wstring& name,
                      std::int32_t value);
+
+// A REG_BINARY value, the key opened for reading only (the machine's keys); nothing when the
+// key or value is missing, unreadable or of another type.
+std::optional<std::vector<std::uint8_t>> ReadRegBinary(HKEY root, const std::wstring& key,
+                                                       const std::wstring& name);
 
 }  // namespace tessera::win
