@@ -21,6 +21,8 @@ public:
     virtual void ApplyMonitorImage(int index) = 0;
     // The colour list's side effect on the wallpaper image.
     virtual void PaintWallpaperOutsideMonitors() = 0;
+    // The desk the whole-desktop style draws on; empty: the desktop rectangle's pixels.
+    virtual PhysicalDesk SpanDesk() = 0;
 
 protected:
     ~LayoutGroupHost() = default;

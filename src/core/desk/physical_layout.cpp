@@ -128,6 +128,18 @@ bool IsValid(const PhysicalMonitor& m) {
            IsValidDeskMm(m.desk.x) && IsValidDeskMm(m.desk.y);
 }
 
+MmRect DeskBounds(const PhysicalDesk& desk) {
+    if (desk.empty()) return {};
+    MmRect box{desk[0].desk.x, desk[0].desk.y, desk[0].desk.x, desk[0].desk.y};
+    for (const PhysicalMonitor& m : desk) {
+        box.left = std::min(box.left, m.desk.x - m.bezel.left);
+        box.top = std::min(box.top, m.desk.y - m.bezel.top);
+        box.right = std::max(box.right, m.desk.x + m.screen.width + m.bezel.right);
+        box.bottom = std::max(box.bottom, m.desk.y + m.screen.height + m.bezel.bottom);
+    }
+    return box;
+}
+
 MmSize NominalScreenSize(Size pixels) {
     const double mmPerPixel = kMmPerInch / kNominalPixelsPerInch;
     return {pixels.width * mmPerPixel, pixels.height * mmPerPixel};

@@ -36,6 +36,15 @@ struct PhysicalMonitor {
 // One entry per monitor of a screen, in the monitor list's order.
 using PhysicalDesk = std::vector<PhysicalMonitor>;
 
+struct MmRect {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+// The box of every screen with its frame; all zero for no monitors.
+MmRect DeskBounds(const PhysicalDesk& desk);
+
 // The ranges a description is held to: anything else is refused where it is read or typed.
 inline constexpr double kMinScreenMm = 10;
 inline constexpr double kMaxScreenMm = 10000;

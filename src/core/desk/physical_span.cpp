@@ -41,17 +41,9 @@ void ChooseUnits(DeskPicture& placement, const PhysicalDesk& desk, const TMyScre
 }
 
 Rect DeskBox(const PhysicalDesk& desk, double ux, double uy) {
-    double left = std::numeric_limits<double>::max(), top = left;
-    double right = std::numeric_limits<double>::lowest(), bottom = right;
-    for (const PhysicalMonitor& m : desk) {
-        left = std::min(left, m.desk.x - m.bezel.left);
-        top = std::min(top, m.desk.y - m.bezel.top);
-        right = std::max(right, m.desk.x + m.screen.width + m.bezel.right);
-        bottom = std::max(bottom, m.desk.y + m.screen.height + m.bezel.bottom);
-    }
-    if (desk.empty()) return {};
-    return {RoundToInt32(left * ux), RoundToInt32(top * uy), RoundToInt32(right * ux),
-            RoundToInt32(bottom * uy)};
+    const MmRect box = DeskBounds(desk);
+    return {RoundToInt32(box.left * ux), RoundToInt32(box.top * uy), RoundToInt32(box.right * ux),
+            RoundToInt32(box.bottom * uy)};
 }
 
 // One axis of a monitor's target: the picture's edges, from desk units to the monitor's

@@ -32,8 +32,9 @@ StoredPhysical ReadSection(TMyIniFile& file, const std::wstring& section) {
 
 bool HasPrefix(const std::wstring& section) {
     if (section.size() <= kSectionPrefix.size()) return false;
-    return std::equal(kSectionPrefix.begin(), kSectionPrefix.end(), section.begin(),
-                      [](wchar_t a, wchar_t b) { return a == (b >= L'a' && b <= L'z' ? b - 32 : b); });
+    return std::equal(
+        kSectionPrefix.begin(), kSectionPrefix.end(), section.begin(),
+        [](wchar_t a, wchar_t b) { return a == (b >= L'a' && b <= L'z' ? b - 32 : b); });
 }
 
 }  // namespace
@@ -89,6 +90,14 @@ MmSize ReportedScreenSize(const MonitorIdentity& identity) {
             std::clamp(nominal.height, kMinScreenMm, kMaxScreenMm)};
 }
 
+bool PlacesEveryMonitor(std::span<const MonitorIdentity> identities, const PhysicalStore& store) {
+    return !identities.empty() &&
+           std::all_of(identities.begin(), identities.end(), [&](const MonitorIdentity& m) {
+               const StoredPhysical* stored = store.Find(m.key);
+               return stored && stored->desk;
+           });
+}
+
 // Positions only make sense together: one monitor without a stored place (a new one, or
 // one seen under another identity) puts the whole desk back into the Windows arrangement.
 PhysicalDesk AssembleDesk(std::span<const MonitorIdentity> identities, const PhysicalStore& store) {
@@ -96,23 +105,18 @@ PhysicalDesk AssembleDesk(std::span<const MonitorIdentity> identities, const Phy
     std::vector<Rect> bounds;
     std::vector<MmSize> screens;
     std::vector<Bezel> bezels;
-    bool everyPlaced = !identities.empty();
     for (const MonitorIdentity& identity : identities) {
         const StoredPhysical* stored = store.Find(identity.key);
         PhysicalMonitor monitor;
         monitor.screen = stored && stored->screen ? *stored->screen : ReportedScreenSize(identity);
         if (stored) monitor.bezel = stored->bezel;
-        if (stored && stored->desk) {
-            monitor.desk = *stored->desk;
-        } else {
-            everyPlaced = false;
-        }
+        if (stored && stored->desk) monitor.desk = *stored->desk;
         desk.push_back(monitor);
         bounds.push_back(identity.bounds);
         screens.push_back(monitor.screen);
         bezels.push_back(monitor.bezel);
     }
-    if (everyPlaced) return desk;
+    if (PlacesEveryMonitor(identities, store)) return desk;
     const std::vector<MmPoint> arranged = WindowsArrangement(bounds, screens, bezels);
     for (std::size_t i = 0; i < desk.size(); ++i) desk[i].desk = arranged[i];
     return desk;

@@ -31,6 +31,10 @@ public:
 
     const StoredPhysical* Find(const std::wstring& key) const;
     void Set(const std::wstring& key, const PhysicalMonitor& monitor);
+    // One part of a monitor's description; the other parts stay as stored.
+    void SetScreen(const std::wstring& key, MmSize screen) { stored_[key].screen = screen; }
+    void SetBezel(const std::wstring& key, const Bezel& bezel) { stored_[key].bezel = bezel; }
+    void SetDesk(const std::wstring& key, MmPoint desk) { stored_[key].desk = desk; }
     bool Empty() const { return stored_.empty(); }
 
 private:
@@ -41,6 +45,8 @@ private:
 // stored, else as its EDID gives it (turned like its pixels), else nominal; the frames as
 // stored; the positions as stored when every monitor has one, else the Windows arrangement.
 PhysicalDesk AssembleDesk(std::span<const MonitorIdentity> identities, const PhysicalStore& store);
+// Whether the store has a place for every monitor, so that AssembleDesk keeps the places.
+bool PlacesEveryMonitor(std::span<const MonitorIdentity> identities, const PhysicalStore& store);
 
 // The size a monitor has when nothing is stored: its EDID's, else nominal.
 MmSize ReportedScreenSize(const MonitorIdentity& identity);
