@@ -15,6 +15,8 @@ TEST(Millimetres, AreWrittenWithAFullStopAndReadOnlyAsPlainDecimals) {
     EXPECT_EQ(FormatMm(12), L"12");
     EXPECT_EQ(FormatMm(-0.004), L"0");
     EXPECT_EQ(FormatMm(1.005 + 1e-9), L"1.01");
+    EXPECT_EQ(FormatMm(120, 0), L"120");
+    EXPECT_EQ(FormatMm(-338.666666, 4), L"-338.6667");
     const std::pair<const wchar_t*, std::optional<double>> cases[] = {
         {L"597.7", 597.7}, {L" 12 ", 12.0}, {L"-3.5", -3.5}, {L"+4", 4.0},   {L".5", 0.5},
         {L"", {}},         {L"1e3", {}},    {L"12,5", {}},   {L"inf", {}},   {L"+-4", {}},

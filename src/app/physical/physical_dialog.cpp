@@ -224,6 +224,14 @@ void TApp_PhysicalLayout::Finish(bool accepted) {
     accepted_ = accepted;
 }
 
+// The dialog keys move the focus through this message in any window: an access key first
+// names its caption, then asks for the control after it.
+void TApp_PhysicalLayout::OnNextControl(WPARAM which, bool isWindow) {
+    const HWND next = isWindow ? reinterpret_cast<HWND>(which)
+                               : GetNextDlgTabItem(Handle(), GetFocus(), which != 0);
+    if (next) SetFocus(next);
+}
+
 void TApp_PhysicalLayout::OnDpiChanged(UINT dpi, const RECT* suggested) {
     ui::Form::OnDpiChanged(dpi, suggested);
     Layout();
@@ -237,6 +245,7 @@ LRESULT TApp_PhysicalLayout::HandleMessage(UINT message, WPARAM wParam, LPARAM l
                 Finish(LOWORD(wParam) == IDOK);
             return 0;
         case WM_CLOSE: Finish(false); return 0;
+        case WM_NEXTDLGCTL: OnNextControl(wParam, LOWORD(lParam) != 0); return 0;
         default: return ui::Form::HandleMessage(message, wParam, lParam);
     }
 }

@@ -75,6 +75,7 @@ private:
     void FillFields();
     void FieldChanged(DeskField field);
     void Finish(bool accepted);
+    void OnNextControl(WPARAM which, bool isWindow);
 
     const TMyScreen& screen_;
     const win::Bitmap& picture_;

@@ -1,5 +1,6 @@
 #include "core/desk/millimetres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -14,15 +15,19 @@ std::wstring_view TrimBlanks(std::wstring_view text) {
 
 }  // namespace
 
-std::wstring FormatMm(double mm) {
-    const double hundredths = std::round(mm * 100) / 100;
+std::wstring FormatMm(double mm, int decimals) {
+    decimals = std::clamp(decimals, 0, 6);
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(mm * scale) / scale;
     char text[64];
-    const auto [end, error] = std::to_chars(
-        text, text + sizeof text, hundredths == 0 ? 0.0 : hundredths, std::chars_format::fixed, 2);
+    const auto [end, error] = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
+                                            std::chars_format::fixed, decimals);
     if (error != std::errc()) return L"0";
     std::string digits(text, end);
-    while (digits.back() == '0') digits.pop_back();
-    if (digits.back() == '.') digits.pop_back();
+    if (digits.find('.') != std::string::npos) {
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
     return std::wstring(digits.begin(), digits.end());
 }
 

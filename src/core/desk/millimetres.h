@@ -8,8 +8,8 @@
 
 namespace tessera {
 
-// "597.7", "0", "-12.25": rounded to hundredths, no trailing zeros.
-std::wstring FormatMm(double mm);
+// "597.7", "0", "-12.25": rounded to `decimals` places (at most 6), no trailing zeros.
+std::wstring FormatMm(double mm, int decimals = 2);
 // A decimal number with an optional sign and full stop, blanks around it allowed; nothing
 // for anything else (no exponents, no infinities).
 std::optional<double> ParseMm(std::wstring_view text);

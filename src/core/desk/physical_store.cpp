@@ -8,6 +8,8 @@ namespace tessera {
 namespace {
 
 constexpr std::wstring_view kSectionPrefix = L"PHYSICAL_";
+// Ten-thousandths of a millimetre: a desk read back draws the same pixels as the one kept.
+constexpr int kStoredDecimals = 4;
 
 std::optional<double> ReadMm(TMyIniFile& file, const std::wstring& section, const wchar_t* key,
                              bool (*valid)(double)) {
@@ -53,7 +55,7 @@ void PhysicalStore::Save(TMyIniFile& file) const {
     for (const auto& [key, stored] : stored_) {
         const std::wstring section = std::wstring(kSectionPrefix) + key;
         const auto write = [&](const wchar_t* name, double mm) {
-            file.WriteString(section, name, FormatMm(mm));
+            file.WriteString(section, name, FormatMm(mm, kStoredDecimals));
         };
         if (stored.screen) {
             write(L"ScreenWidth", stored.screen->width);
