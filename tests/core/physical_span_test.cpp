@@ -8,11 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <string>
 #include <vector>
 
 #include "core/compose.h"
+#include "support/desk_grid.h"
 
 namespace tessera {
 namespace {
@@ -20,18 +19,12 @@ namespace {
 constexpr Color kBackground = MakeRgb(10, 20, 30);
 constexpr Color kOutside = MakeRgb(250, 240, 230);
 
-Color CellColor(int column, int row) {
-    return MakeRgb(static_cast<std::uint8_t>(column * 53 % 256),
-                   static_cast<std::uint8_t>(row * 97 % 256),
-                   static_cast<std::uint8_t>((column + row) * 31 % 256));
-}
-
 // Square cells of one colour each, no two neighbours alike.
 PixelImage GridPicture(int width, int height, int cell) {
     PixelImage image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Color c = CellColor(x / cell, y / cell);
+            const Color c = testing::GridCellColor(x / cell, y / cell);
             std::uint8_t* p = image.View().At(x, y);
             p[0] = BlueOf(c), p[1] = GreenOf(c), p[2] = RedOf(c);
         }
@@ -52,55 +45,11 @@ PixelImage Compose(const PixelImage& picture, const WallpaperParams& params,
     return composed;
 }
 
-struct Desk {
-    std::string name;
-    std::vector<Rect> monitors;
-    PhysicalDesk physical;
-};
-
-// `left` and `three` as Wine reports them, with screens of unlike densities (px/mm: 3.62,
-// 3.40, 4.18), frames of their own on every side, and placed as people place them: the
-// small monitor on the left standing on the desk like the primary (bottoms aligned, not the
-// tops of the Windows arrangement), the one above moved a little to the right.
-const std::vector<Desk>& Desks() {
-    static const std::vector<Desk> desks = {
-        {"left",
-         {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}},
-         {{{531, 299}, {12, 11, 13, 21}, {0, 0}}, {{376, 301}, {16, 15, 17, 24}, {-405, 1.5}}}},
-        {"three",
-         {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}, {0, -768, 1024, 0}},
-         {{{531, 299}, {12, 11, 13, 21}, {0, 0}},
-          {{376, 301}, {16, 15, 17, 24}, {-405, 1.5}},
-          {{245, 184}, {9, 9, 9, 14}, {40.5, -207}}}},
-    };
-    return desks;
-}
-
-// Where the picture lies on the desk in millimetres, covering the box of every screen with
-// its frame and centred in it, and where a point of the desk shows on a monitor.
-struct DeskGeometry {
-    double left = 0, top = 0, mmPerPixel = 0;
-
-    DeskGeometry(const PhysicalDesk& desk, Size picture) {
-        double boxLeft = 1e9, boxTop = 1e9, boxRight = -1e9, boxBottom = -1e9;
-        for (const PhysicalMonitor& m : desk) {
-            boxLeft = std::min(boxLeft, m.desk.x - m.bezel.left);
-            boxTop = std::min(boxTop, m.desk.y - m.bezel.top);
-            boxRight = std::max(boxRight, m.desk.x + m.screen.width + m.bezel.right);
-            boxBottom = std::max(boxBottom, m.desk.y + m.screen.height + m.bezel.bottom);
-        }
-        mmPerPixel =
-            std::max((boxRight - boxLeft) / picture.width, (boxBottom - boxTop) / picture.height);
-        left = (boxLeft + boxRight - picture.width * mmPerPixel) / 2;
-        top = (boxTop + boxBottom - picture.height * mmPerPixel) / 2;
-    }
-};
-
 TEST(PhysicalSpan, EveryCellCentreShowsThePictureBehindItsPixel) {
     struct Picture {
         int width, height, cell;
     } const pictures[] = {{1600, 1000, 40}, {6000, 4000, 150}};  // enlarged, reduced
-    for (const Desk& desk : Desks()) {
+    for (const testing::TestDesk& desk : testing::UnequalDesks()) {
         const TMyScreen screen(desk.monitors);
         const WallpaperParams params{.Style = DisplayStyle::Span,
                                      .BackgroundColor = kBackground,
@@ -109,29 +58,17 @@ TEST(PhysicalSpan, EveryCellCentreShowsThePictureBehindItsPixel) {
         for (const Picture& p : pictures) {
             const PixelImage composed =
                 Compose(GridPicture(p.width, p.height, p.cell), params, screen);
-            const DeskGeometry geometry(desk.physical, {p.width, p.height});
             std::vector<int> checked(desk.monitors.size(), 0);
-            for (int row = 0; row < p.height / p.cell; ++row) {
-                for (int column = 0; column < p.width / p.cell; ++column) {
-                    const double x = geometry.left + (column + 0.5) * p.cell * geometry.mmPerPixel;
-                    const double y = geometry.top + (row + 0.5) * p.cell * geometry.mmPerPixel;
-                    for (std::size_t i = 0; i < desk.monitors.size(); ++i) {
-                        const PhysicalMonitor& m = desk.physical[i];
-                        const Rect& r = desk.monitors[i];
-                        const double u = (x - m.desk.x) / m.screen.width;
-                        const double v = (y - m.desk.y) / m.screen.height;
-                        if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;  // not this screen
-                        const int px = r.left + static_cast<int>(u * r.Width());
-                        const int py = r.top + static_cast<int>(v * r.Height());
-                        ASSERT_EQ(
-                            ColorAt(composed, px - screen.DesktopLeft(), py - screen.DesktopTop()),
-                            CellColor(column, row))
-                            << desk.name << " " << p.width << " monitor " << i + 1 << " cell "
-                            << column << "," << row;
-                        ++checked[i];
-                    }
-                }
-            }
+            testing::ForEachVisibleCellCentre(
+                desk.monitors, desk.physical, {p.width, p.height}, p.cell,
+                [&](std::size_t monitor, int column, int row, Point pixel) {
+                    ASSERT_EQ(ColorAt(composed, pixel.x - screen.DesktopLeft(),
+                                      pixel.y - screen.DesktopTop()),
+                              testing::GridCellColor(column, row))
+                        << desk.name << " " << p.width << " monitor " << monitor + 1 << " cell "
+                        << column << "," << row;
+                    ++checked[monitor];
+                });
             for (std::size_t i = 0; i < checked.size(); ++i)
                 EXPECT_GT(checked[i], 20) << desk.name << " monitor " << i + 1;
         }
