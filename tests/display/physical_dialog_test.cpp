@@ -34,11 +34,16 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    // The page with a picture open in the whole-desktop style.
-    app::TApp_TOOLWallpaperCreate& PageWithPicture() {
+    // The page with a picture open in the whole-desktop style: the sample picture, or a
+    // landscape to look at.
+    app::TApp_TOOLWallpaperCreate& PageWithPicture(bool landscape = false) {
         app::TApp_TOOLWallpaperCreate& page = *Start().CreatePage();
         const std::wstring picture = folder_.File(L"picture.bmp");
-        WriteSamplePicture(picture, 800, 500);
+        if (landscape) {
+            WriteLandscape(picture, 1600, 900, 0.3);
+        } else {
+            WriteSamplePicture(picture, 800, 500);
+        }
         AnswerOpenFiles(dialogs_, {picture});
         RunCommand(page, app::CreateCommand::FileOpenBmp);
         ChooseInList(page.Layout().Controls().StyleList(), kSpanStyle);
@@ -193,7 +198,7 @@ TEST_F(PhysicalDialogTest, EscapeKeepsEverythingAsItWas) {
 // picture falling across the screens. Saved as physical-layout.png beside the test
 // program (scripts/screenshots.sh copies it to docs/guide/).
 TEST_F(PhysicalDialogTest, TheGuidesPictureOfTheDialog) {
-    app::TApp_TOOLWallpaperCreate& page = PageWithPicture();
+    app::TApp_TOOLWallpaperCreate& page = PageWithPicture(true);
     app::TApp_PhysicalLayout::onShown = [&](app::TApp_PhysicalLayout& dialog) {
         DeskEditor& editor = dialog.Editor();
         const double frames[][4] = {{12, 12, 12, 22}, {16, 16, 16, 26}, {10, 10, 10, 18}};
@@ -206,7 +211,8 @@ TEST_F(PhysicalDialogTest, TheGuidesPictureOfTheDialog) {
         editor.RestoreWindowsArrangement();
         editor.Select(1);
         editor.MoveSelectedBy(-8, 40);
-        Key(dialog.Canvas().Handle(), '2');
+        editor.Select(0);
+        Key(dialog.Canvas().Handle(), '2');  // chosen as a user does, so that the fields follow
         SendMessageW(dialog.UseCheck().Handle(), BM_CLICK, 0, 0);
         dialog.Canvas().Repaint();
         UpdateWindow(dialog.Handle());
