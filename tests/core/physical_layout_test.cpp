@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "support/layouts.h"
+
 namespace tessera {
 namespace {
 
@@ -23,15 +25,12 @@ void ExpectNear(MmPoint actual, MmPoint expected, const char* what) {
 }
 
 TEST(WindowsArrangement, WithEqualDensitiesAndNoFramesIsThePixelArrangement) {
-    const std::vector<std::vector<Rect>> layouts = {
-        {{0, 0, 1920, 1080}},
-        {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}},
-        {{0, 0, 1024, 768}, {0, -768, 1024, 0}},
-        {{0, 0, 1920, 1080}, {-500, -1080, 1420, 0}},
-        {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}, {0, -768, 1024, 0}},
+    std::vector<std::vector<Rect>> layouts = {
         {{-1280, 0, 0, 1024}, {0, 0, 1920, 1080}, {1920, 300, 3000, 2220}},  // primary second
         {{0, 0, 1920, 1080}, {2020, 100, 3300, 1124}},                       // a gap of 100
     };
+    for (const testing::DisplayLayout& layout : testing::AllLayouts())
+        layouts.push_back(layout.monitors);
     for (const std::vector<Rect>& monitors : layouts) {
         const std::vector<MmPoint> desk =
             WindowsArrangement(monitors, Nominal(monitors), std::vector<Bezel>(monitors.size()));

@@ -12,6 +12,7 @@
 
 #include "core/compose.h"
 #include "support/desk_grid.h"
+#include "support/layouts.h"
 
 namespace tessera {
 namespace {
@@ -76,15 +77,9 @@ TEST(PhysicalSpan, EveryCellCentreShowsThePictureBehindItsPixel) {
 }
 
 TEST(PhysicalSpan, EqualDensitiesWithoutFramesGiveThePlainStylesPixels) {
-    const std::vector<std::vector<Rect>> layouts = {
-        {{0, 0, 1920, 1080}},
-        {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}},
-        {{0, 0, 1024, 768}, {0, -768, 1024, 0}},
-        {{0, 0, 1920, 1080}, {-500, -1080, 1420, 0}},
-        {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}, {0, -768, 1024, 0}},
-    };
     const PixelImage picture = GridPicture(1000, 777, 37);
-    for (const std::vector<Rect>& monitors : layouts) {
+    for (const testing::DisplayLayout& layout : testing::AllLayouts()) {
+        const std::vector<Rect>& monitors = layout.monitors;
         const TMyScreen screen(monitors);
         PhysicalDesk desk;
         std::vector<MmSize> screens;

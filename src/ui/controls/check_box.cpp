@@ -5,8 +5,8 @@
 namespace tessera::ui {
 
 bool CheckBox::Create(HWND parent, const std::wstring& caption, RECT bounds) {
-    return CreateControl(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0,
-                         parent, bounds);
+    return CreateControl(WC_BUTTONW, caption, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, parent,
+                         bounds);
 }
 
 bool CheckBox::Checked() const {

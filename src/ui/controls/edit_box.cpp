@@ -5,8 +5,8 @@
 namespace tessera::ui {
 
 bool EditBox::Create(HWND parent, RECT bounds) {
-    return CreateControl(WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
-                         WS_EX_CLIENTEDGE, parent, bounds);
+    return CreateControl(WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                         parent, bounds);
 }
 
 bool EditBox::OnCommand(UINT code) {
