@@ -1,7 +1,8 @@
 // The whole wallpaper pipeline of tessera-cli on a large photo: decode a 24-megapixel JPEG
 // (at the smallest DCT scale that still fills every monitor) and compose it in the cover
 // style on a three-monitor 9600 x 2160 desktop at once, then write the wallpaper file image as
-// BMP, row by row. Prints each phase's time and the peak working set.
+// BMP, row by row. Prints each phase's time and the peak working set, then the whole-desktop
+// style on a desk of monitors with frames against the plain one (the ratio of the two).
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
 
@@ -126,6 +127,44 @@ void TimeDecodeScales(const std::wstring& photoPath) {
     }
 }
 
+// The whole-desktop style on the desk against the plain one, on the same monitors: two 27-inch
+// 4K monitors and a 24-inch full-HD one with frames, the small one stood lower. Both with
+// the photo decoded while the monitors are drawn (as tessera-cli does), and drawn from the
+// decoded photo alone, which is the mapping's own cost.
+void TimeDeskMapping(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
+    using tessera::DisplayStyle;
+    const tessera::WallpaperParams plain{.Style = DisplayStyle::Span,
+                                         .BackgroundColor = tessera::MakeRgb(0, 0, 0),
+                                         .OutsideColor = tessera::kWhite};
+    tessera::WallpaperParams onDesk = plain;
+    onDesk.Physical = {{{597, 336}, {10, 10, 10, 20}, {0, 0}},
+                       {{597, 336}, {10, 10, 10, 20}, {-617, 0}},
+                       {{531, 299}, {12, 12, 12, 22}, {619, 40}}};
+    Bitmap photo;
+    tessera::win::LoadJpegToBitmap(photo, photoPath);
+    const auto best = [&](const tessera::WallpaperParams& params, bool decoding) {
+        double fastest = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            Bitmap composed;
+            const double start = Now();
+            if (decoding) {
+                tessera::win::ComposeWallpaperFromSource(composed, photoPath, params, screen);
+            } else {
+                tessera::win::ComposeWallpaper(composed, photo, params, screen);
+            }
+            fastest = std::min(fastest, Now() - start);
+        }
+        return fastest;
+    };
+    for (bool decoding : {true, false}) {
+        const double plainTime = best(plain, decoding);
+        const double deskTime = best(onDesk, decoding);
+        std::printf("  style 5 %-28s plain %6.3f s  on the desk %6.3f s  ratio %.2f\n",
+                    decoding ? "decoding while drawing:" : "from the decoded photo:", plainTime,
+                    deskTime, deskTime / plainTime);
+    }
+}
+
 // For comparison only: what Wine's GDI takes for one monitor's stretch of the same photo.
 void TimeGdiStretch(const std::wstring& photoPath) {
     Bitmap photo;
@@ -169,6 +208,7 @@ int main() {
     }
     std::printf("best total: %.3f s\n", best.Total());
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
+    TimeDeskMapping(photoPath, screen);
     TimeDecodeScales(photoPath);
     TimeGdiStretch(photoPath);
     DeleteFileW(TempPath(L"tessera_bench_wallpaper.bmp").c_str());

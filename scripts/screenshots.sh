@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Refreshes the README's pictures of both pages: runs the two screenshot tests of the display
-# suite on the virtual three-monitor desktop and copies what they save to docs/screenshot.png
-# (the creation page) and docs/selection.png (the selection page). The tests make their own
-# sample pictures, so the result depends only on the code. Usage: scripts/screenshots.sh
+# Refreshes the README's pictures of both pages and the guide's picture of the physical layout
+# dialog: runs the screenshot tests of the display suite on the virtual three-monitor desktop
+# and copies what they save to docs/screenshot.png (the creation page), docs/selection.png (the
+# selection page) and docs/guide/physical-layout.png (the dialog "物理配置"). The tests make
+# their own sample pictures, so the result depends only on the code. Usage: scripts/screenshots.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build.sh"
@@ -13,13 +14,15 @@ trap 'exit 130' INT TERM
 virtual_desktop_start three
 
 tests=$build_dir/win/tests
-pictures=(screenshot.png selection.png)
-for picture in "${pictures[@]}"; do rm -f "$tests/$picture"; done
+# picture saved by the tests -> its place in docs/
+declare -A pictures=([screenshot.png]=screenshot.png [selection.png]=selection.png
+                     [physical-layout.png]=guide/physical-layout.png)
+for picture in "${!pictures[@]}"; do rm -f "$tests/$picture"; done
 TESSERA_LAYOUT=three "$root/scripts/wine-run.sh" "$build_dir/win" "$tests/tessera_display_tests" \
-  --gtest_filter='MainWindowTest.TheMainWindowShowsThreeImageTabsAndTheLayoutGroup:SetPageTest.TheSelectionPageShowsItsListAndPreview'
-for picture in "${pictures[@]}"; do
+  --gtest_filter='MainWindowTest.TheMainWindowShowsThreeImageTabsAndTheLayoutGroup:SetPageTest.TheSelectionPageShowsItsListAndPreview:PhysicalDialogTest.TheGuidesPictureOfTheDialog'
+for picture in "${!pictures[@]}"; do
   # A skipped test passes without a picture.
   [ -s "$tests/$picture" ] || { echo "screenshots: the tests saved no $picture" >&2; exit 1; }
-  cp "$tests/$picture" "$root/docs/$picture"
-  echo "screenshots: docs/$picture"
+  cp "$tests/$picture" "$root/docs/${pictures[$picture]}"
+  echo "screenshots: docs/${pictures[$picture]}"
 done

@@ -88,6 +88,7 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(BmpRotate90, &Self::Action_BmpRotate90Execute);
     Bind(BmpRotate270, &Self::Action_BmpRotate270Execute);
     Bind(BmpRotate180, &Self::Action_BmpRotate180Execute);
+    Bind(WallpaperPhysicalLayout, &Self::Action_WallpaperPhysicalLayoutExecute);
 }
 
 // The main menu is painted by the page; the pop-up menus and the tool bar's drop-downs

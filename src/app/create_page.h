@@ -15,6 +15,7 @@
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
 #include "app/create/menu_painter.h"
+#include "app/create/physical_settings.h"
 #include "app/create/program_launcher.h"
 #include "app/create/wallpaper_image.h"
 #include "app/page.h"
@@ -48,6 +49,7 @@ enum class CreateCommand : UINT {
     WallpaperSelPos,
     WallpaperSelColor,
     WallpaperSelMonitor,
+    WallpaperPhysicalLayout,
     Program,
     ProgramAdd,
     ProgramDel,
@@ -88,6 +90,7 @@ public:
     CreateDialogs& Dialogs() { return dialogs_; }
     const ClipboardViewer* Clipboard() const { return clipboard_.get(); }
     ProgramLauncher& Launcher() { return *launcher_; }
+    PhysicalSettings& Physical() { return physical_; }
     // Set once the start-up is complete; closing a tab asks from then on.
     bool Initialised() const { return initialised_; }
 
@@ -130,6 +133,8 @@ private:
     void Action_BmpRotate90Execute();
     void Action_BmpRotate270Execute();
     void Action_BmpRotate180Execute();
+    // Opens "物理配置" with the active tab's picture; OK keeps the desk and recomposes.
+    void Action_WallpaperPhysicalLayoutExecute();
     void TransformSource(bool (*transform)(win::Bitmap&));
     bool ConfirmClose(int tab) const;
     void Image_WallpaperDblClick();
@@ -144,6 +149,7 @@ private:
     void PreviewFocusChanged(bool focused) override;
     void PaintWallpaperOutsideMonitors() override;
     const TMyScreen& Monitors() override { return Screen(); }
+    PhysicalDesk SpanDesk() override;
 
     MenuPainter menuPainter_;
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
@@ -159,6 +165,7 @@ private:
     std::unique_ptr<LayoutGroup> layout_;
     CreateDialogs dialogs_;
     std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system
+    PhysicalSettings physical_;
     std::unique_ptr<ClipboardViewer> clipboard_;
     int buttonObserver_ = 0;
     bool initialised_ = false;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/codecs/image_format.h"
+#include "core/desk/millimetres.h"
 #include "core/tile_anchor.h"
 
 namespace tessera::cli {
@@ -79,12 +80,14 @@ std::optional<int> ParseChoice(std::wstring_view text, const std::array<const wc
 }
 
 using OptionHandler = std::function<void(const std::wstring& value)>;
+using FlagHandler = std::function<void()>;
 
-// Options ("--name value" or "--name=value") go to their handlers, everything else (and
-// everything after "--") to `positional`.
+// Options ("--name value" or "--name=value") go to their handlers, flags ("--name") to
+// theirs, everything else (and everything after "--") to `positional`.
 void ReadArguments(const std::vector<std::wstring>& args,
                    const std::map<std::wstring, OptionHandler>& options,
-                   const std::function<void(const std::wstring&)>& positional) {
+                   const std::function<void(const std::wstring&)>& positional,
+                   const std::map<std::wstring, FlagHandler>& flags = {}) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::wstring& arg = args[i];
@@ -99,6 +102,12 @@ void ReadArguments(const std::vector<std::wstring>& args,
         const std::wstring body = arg.substr(arg.starts_with(L"--") ? 2 : 1);
         const auto equals = body.find(L'=');
         const std::wstring name = body.substr(0, equals);
+        if (const auto flag = flags.find(name); flag != flags.end()) {
+            if (equals != std::wstring::npos)
+                UsageError(L"オプション --" + name + L" に値は要りません");
+            flag->second();
+            continue;
+        }
         const auto handler = options.find(name);
         if (handler == options.end()) UsageError(L"不明なオプションです: " + arg);
         if (equals != std::wstring::npos) {
@@ -247,6 +256,53 @@ std::map<std::wstring, OptionHandler> PictureOptions(Picture& next) {
     };
 }
 
+// "N=a,b,...": a monitor number from 1 and `count` lengths in millimetres that `valid` accepts.
+std::optional<std::pair<int, std::vector<double>>> ParseMonitorMm(std::wstring_view text,
+                                                                  std::size_t count,
+                                                                  bool (*valid)(double)) {
+    const std::size_t equals = text.find(L'=');
+    if (equals == std::wstring_view::npos) return std::nullopt;
+    const auto number = ParseInteger(text.substr(0, equals));
+    const auto values = ParseMmList(text.substr(equals + 1), count);
+    if (!number || *number < 1 || !values) return std::nullopt;
+    for (double value : *values) {
+        if (!valid(value)) return std::nullopt;
+    }
+    return std::pair{*number - 1, *values};
+}
+
+// The desk stated for this run; each option may be given once per monitor.
+std::map<std::wstring, OptionHandler> DeskOptions(DeskOverrides& desk) {
+    const auto values = [](const std::wstring& option, const std::wstring& v, std::size_t count,
+                           bool (*valid)(double), const wchar_t* expected) {
+        return Require(ParseMonitorMm(v, count, valid), option, v, expected);
+    };
+    return {
+        {L"screen-mm",
+         [&, values](const std::wstring& v) {
+             const auto [index, mm] = values(L"screen-mm", v, 2, IsValidScreenMm,
+                                             L"モニター番号=幅,高さ (mm、10〜10000) で指定します "
+                                             L"(例: 2=597.7,336.2)。");
+             desk.screens[index] = {mm[0], mm[1]};
+         }},
+        {L"bezel-mm",
+         [&, values](const std::wstring& v) {
+             const auto [index, mm] = values(L"bezel-mm", v, 4, IsValidBezelMm,
+                                             L"モニター番号=左,上,右,下 (mm、0〜500) で指定します "
+                                             L"(例: 1=9.5,9.5,9.5,21)。");
+             desk.bezels[index] = {mm[0], mm[1], mm[2], mm[3]};
+         }},
+        {L"desk-mm",
+         [&, values](const std::wstring& v) {
+             const auto [index, mm] =
+                 values(L"desk-mm", v, 2, IsValidDeskMm,
+                        L"モニター番号=X,Y (画面の左上の位置、mm) で指定します "
+                        L"(例: 2=-620,12)。");
+             desk.places[index] = {mm[0], mm[1]};
+         }},
+    };
+}
+
 // Options that say what becomes of the composed wallpaper.
 std::map<std::wstring, OptionHandler> OutputOptions(ComposeRequest& request) {
     return {
@@ -282,11 +338,17 @@ ComposeRequest ParseCompose(const std::vector<std::wstring>& args) {
     next.params.OutsideColor = kWhite;
     auto options = PictureOptions(next);
     options.merge(OutputOptions(request));
-    ReadArguments(args, options, [&](const std::wstring& path) {
-        next.path = path;
-        request.pictures.push_back(next);
-    });
+    options.merge(DeskOptions(request.desk));
+    ReadArguments(args, options,
+                  [&](const std::wstring& path) {
+                      next.path = path;
+                      request.pictures.push_back(next);
+                  },
+                  {{L"physical", [&] { request.physical = true; }}});
     if (request.pictures.empty()) UsageError(L"画像ファイルを指定してください。");
+    const DeskOverrides& desk = request.desk;
+    if (!request.physical && !(desk.screens.empty() && desk.bezels.empty() && desk.places.empty()))
+        UsageError(L"--screen-mm、--bezel-mm、--desk-mm は --physical と一緒に指定してください。");
     if (request.output.empty() && request.fileImage.empty() && request.setPath.empty()) {
         UsageError(L"出力先 (--output、--file-image、--set のどれか) を指定してください。");
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of tessera-cli: values (colours, styles, positions, monitor numbers)
 // and the requests of the commands. Bad input throws CliError with the usage exit code.
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/color.h"
+#include "core/desk/physical_layout.h"
 #include "core/geometry.h"
 #include "core/placement.h"
 
@@ -54,8 +56,17 @@ struct Picture {
     std::vector<int> monitors;  // indices; empty: every monitor
 };
 
+// A desk stated for one run, by monitor index: each part replaces the stored one.
+struct DeskOverrides {
+    std::map<int, MmSize> screens;
+    std::map<int, Bezel> bezels;
+    std::map<int, MmPoint> places;
+};
+
 struct ComposeRequest {
     std::vector<Picture> pictures;
+    bool physical = false;  // the whole-desktop style on the desk (--physical)
+    DeskOverrides desk;
     std::wstring output;     // the composed wallpaper image
     std::wstring fileImage;  // the image laid out for the system's tiling
     std::wstring setPath;    // saved as 24-bit BMP and set as the wallpaper

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cli/cli_desk.h"
 #include "cli/console_output.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
@@ -115,10 +116,12 @@ std::wstring SetComposedWallpaper(const win::Bitmap& wallpaper, const TMyScreen&
 int ListMonitors() {
     const TMyScreen screen(win::EnumerateMonitors);
     const int primary = screen.PrimaryIndex();
+    const std::vector<std::wstring> screens = DescribeScreens(screen);
     for (int i = 0; i < screen.MonitorCount(); ++i) {
         WriteOut(L"モニター " + std::to_wstring(i + 1) + L": " +
                  Describe(screen.Monitors(i).BoundsRect()) +
                  (i == primary ? L"  プライマリ\n" : L"\n"));
+        WriteOut(screens[static_cast<std::size_t>(i)] + L"\n");
     }
     WriteOut(L"デスクトップ: " + Describe(screen.DesktopRect()) + L"\n");
     const win::WindowsVersion version = win::GetWindowsVersion();
@@ -143,7 +146,13 @@ int RunCompose(const ComposeRequest& request) {
     win::ComposeWallpaper(wallpaper, win::Bitmap(),
                           {.BackgroundColor = kDesktopBackgroundRef, .OutsideColor = kWhite},
                           screen);
-    for (const Picture& picture : request.pictures) ApplyPicture(wallpaper, picture, screen);
+    const PhysicalDesk desk =
+        request.physical ? RequestedDesk(request.desk, screen) : PhysicalDesk{};
+    for (Picture picture : request.pictures) {
+        if (NormalizeStyle(picture.params.Style) == DisplayStyle::Span)
+            picture.params.Physical = desk;
+        ApplyPicture(wallpaper, picture, screen);
+    }
 
     if (!request.output.empty()) {
         WriteOut(L"壁紙画像を保存しました: " + SaveImage(wallpaper, request.output) + L"\n");

@@ -14,8 +14,8 @@ constexpr wchar_t kUsage[] =
   tessera-cli help | version
 
 monitors
-  モニターの番号と矩形、デスクトップ全体の矩形、並べて表示の基点と DPI 対応を
-  表示します。
+  モニターの番号と矩形、識別子と画面の大きさ (EDID から、なければ 96 dpi として
+  推定)、デスクトップ全体の矩形、並べて表示の基点と DPI 対応を表示します。
 
 compose
   画像をモニターに配置して、デスクトップ全体の壁紙画像を作ります。オプションは
@@ -33,6 +33,14 @@ compose
     --background C      モニターの背景色 (既定 desktop)
     --outside C         モニターのない部分の色 (既定 #FFFFFF)
     --monitor M         画像を置くモニター: 番号 (1 から) をコンマで区切るか all (既定 all)
+  物理配置 (5 span の画像を、机の上のモニターの大きさ・枠・位置のとおりに映します):
+    --physical          tessera.ini (tessera-cli と同じフォルダー) に保存した物理配置を
+                        使います。保存がなければ画面の大きさは EDID から、位置は Windows の
+                        配置を枠の幅だけ離したものです
+    --screen-mm N=W,H   この実行だけ、モニター N の画面の幅と高さ (mm) を指定します
+    --bezel-mm N=L,T,R,B  モニター N の枠の幅 (左、上、右、下、mm)
+    --desk-mm N=X,Y     モニター N の画面の左上の机上の位置 (mm、y は下向き)。
+                        保存した位置のないモニターがあれば、すべてのモニターに指定します
   出力 (少なくとも 1 つ):
     --output FILE       合成した壁紙画像を保存します (.bmp、.jpg、.jpeg、.gif)
     --file-image FILE   システムが並べて表示したときに各モニターに正しく映るよう
@@ -54,6 +62,8 @@ set
 例:
   tessera-cli compose --style fill photo.jpg --set C:\Wallpaper\tessera.bmp
   tessera-cli compose --monitor 1 a.jpg --monitor 2 --style fit b.jpg --output all.jpg
+  tessera-cli compose --style span --physical --bezel-mm 1=10,10,10,20 --bezel-mm 2=10,10,10,20 ^
+      photo.jpg --set C:\Wallpaper\tessera.bmp
 
 終了コード:
   0 成功

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/checked.h"
+#include "core/desk/physical_span.h"
 #include "core/resample.h"
 
 namespace tessera {
@@ -121,6 +122,17 @@ void FillOutsideMonitors(const Bgr24View& dest, const TMyScreen& screen, Color r
 
 namespace {
 
+// Where the picture is stretched to for one monitor, screen coordinates.
+Rect PlacedRect(DisplayStyle style, Size placedSize, const TMyMonitor& monitor,
+                const WallpaperParams& params, const TMyScreen& screen) {
+    const Size drawn = TargetSize(style, placedSize.width, placedSize.height, monitor, screen);
+    const Point corner = style == DisplayStyle::Stretch
+                             ? monitor.BoundsRect().TopLeft()
+                             : PlaceImage(monitor, drawn.width, drawn.height, params, screen);
+    return {corner.x, corner.y, CheckedAdd(corner.x, drawn.width),
+            CheckedAdd(corner.y, drawn.height)};
+}
+
 // A monitor drawn with the picture scaled: its part of the image and where the picture
 // lies relative to the part's corner.
 struct ScaledMonitor {
@@ -190,28 +202,30 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSiz
                   const WallpaperParams& params, const TMyScreen& screen,
                   const AwaitSourceRows& awaitRows) {
     const DisplayStyle style = NormalizeStyle(params.Style);
+    const std::vector<Rect> onDesk = UsesDesk(params) && !source.Empty()
+                                         ? PhysicalSpanTargets(placedSize, params, screen)
+                                         : std::vector<Rect>{};
     std::vector<ScaledMonitor> scaled;
     std::vector<Stretch> stretches;
     std::vector<MonitorCopy> copies;
-    for (const TMyMonitor& monitor : screen.MonitorList()) {
+    for (std::size_t i = 0; i < screen.MonitorList().size(); ++i) {
+        const TMyMonitor& monitor = screen.MonitorList()[i];
         const Rect area = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
         if (source.Empty()) {
             FillPixels(dest, area, params.BackgroundColor);
             continue;
         }
-        const Size drawn = TargetSize(style, placedSize.width, placedSize.height, monitor, screen);
-        const Point corner = style == DisplayStyle::Stretch
-                                 ? monitor.BoundsRect().TopLeft()
-                                 : PlaceImage(monitor, drawn.width, drawn.height, params, screen);
         if (style == DisplayStyle::Tile) {  // tiles cover the whole monitor
+            const Point corner =
+                PlaceImage(monitor, placedSize.width, placedSize.height, params, screen);
             if (awaitRows && !awaitRows(source.height)) return;
             DrawTiles(dest, area, source,
                       {CheckedSub(corner.x, monitor.Left()), CheckedSub(corner.y, monitor.Top())});
             continue;
         }
-        const Point at = ScreenToWallpaperImage(corner, screen);
-        const Rect target{at.x, at.y, CheckedAdd(at.x, drawn.width),
-                          CheckedAdd(at.y, drawn.height)};
+        const Rect target = ScreenToWallpaperImage(
+            onDesk.empty() ? PlacedRect(style, placedSize, monitor, params, screen) : onDesk[i],
+            screen);
         const ScaledMonitor next{area,
                                  target.Offset(CheckedSub(0, area.left), CheckedSub(0, area.top))};
         if (const ScaledMonitor* same = SameAsDrawn(scaled, next)) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/color.h"
+#include "core/desk/physical_layout.h"
 #include "core/geometry.h"
 #include "core/screen.h"
 
@@ -50,6 +51,9 @@ struct WallpaperParams {
     std::int32_t OffsetX = 0;
     std::int32_t OffsetY = 0;
     Color OutsideColor = 0;
+    // Span only: the monitors where they stand on the desk (core/desk/physical_span.h), one
+    // entry per monitor; empty, the picture covers the desktop rectangle's pixels.
+    PhysicalDesk Physical;
     friend bool operator==(const WallpaperParams&, const WallpaperParams&) = default;
 };
 

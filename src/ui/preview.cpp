@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "core/resample.h"
+#include "win/imaging/scaled_copy.h"
 #include "win/system/keys.h"
 
 namespace tessera::ui {
@@ -146,19 +146,9 @@ void PreviewGrid::OnPaint() {
     });
 }
 
-// Area averaging for 24-bit pixels; other formats (a pasted 32-bit image) through GDI.
 const win::Bitmap& PreviewGrid::ReducedCopy(Size shown) {
     if (reduced_.Width() == shown.width && reduced_.Height() == shown.height) return reduced_;
-    win::Bitmap copy(shown.width, shown.height);
-    if (bitmap_->Format() == win::PixelFormat::Bgr24) {
-        StretchSmooth(copy.Pixels(), Rect{0, 0, shown.width, shown.height}, bitmap_->Pixels());
-    } else {
-        SetStretchBltMode(copy.Dc(), HALFTONE);
-        SetBrushOrgEx(copy.Dc(), 0, 0, nullptr);
-        StretchBlt(copy.Dc(), 0, 0, shown.width, shown.height, bitmap_->Dc(), 0, 0,
-                   bitmap_->Width(), bitmap_->Height(), SRCCOPY);
-    }
-    reduced_ = std::move(copy);
+    reduced_ = win::ScaledCopy(*bitmap_, shown);
     return reduced_;
 }
 

@@ -23,6 +23,10 @@ win::Bitmap SamplePicture(int width, int height, int seed = 0);
 // Writes the sample picture as BMP, JPEG or GIF by the path's extension.
 void WriteSamplePicture(const std::wstring& path, int width, int height, int seed = 0);
 
+// A picture to look at, for screenshots: a sky that darkens upwards over hills, with a sun;
+// `hue` shifts the sky between evening (0) and day (1). Written as the extension says.
+void WriteLandscape(const std::wstring& path, int width, int height, double hue);
+
 // Answers the next open dialog with these files, as a multi-select dialog returns them.
 void AnswerOpenFiles(ScriptedDialogs& dialogs, const std::vector<std::wstring>& paths);
 // Runs a command of the page as a menu does.

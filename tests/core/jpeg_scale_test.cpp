@@ -42,7 +42,7 @@ TEST(JpegScale, TheSmallestScaleThatStillFillsEveryMonitor) {
         {{6000, 4000}, static_cast<DisplayStyle>(9), laptop, 8},  // counts as Center
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SmallestJpegScale(c.full, c.style, c.screen), c.eighths)
+        EXPECT_EQ(SmallestJpegScale(c.full, {.Style = c.style}, c.screen), c.eighths)
             << c.full.width << " x " << c.full.height << " style " << static_cast<int>(c.style);
     }
     EXPECT_EQ(JpegScaledSize({6001, 4001}, 6), (Size{4501, 3001}));  // rounded up, as libjpeg
@@ -151,7 +151,7 @@ TEST(JpegScale, ComposedPixelsStayWithinTheBoundOfTheFullSizeDecode) {
         for (const TMyScreen* screen : {&sideBySide, &portraitAbove}) {
             for (DisplayStyle style : {DisplayStyle::Stretch, DisplayStyle::Contain,
                                        DisplayStyle::Cover, DisplayStyle::Span}) {
-                const int eighths = SmallestJpegScale(fullSize, style, *screen);
+                const int eighths = SmallestJpegScale(fullSize, {.Style = style}, *screen);
                 scalesUsed.insert(eighths);
                 std::optional<PixelImage> reduced;
                 ASSERT_TRUE(DecodeJpegScaled(

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace tessera::testing {
-namespace {
 
 const std::vector<DisplayLayout>& AllLayouts() {
     static const std::vector<DisplayLayout> layouts = {
@@ -16,8 +15,6 @@ const std::vector<DisplayLayout>& AllLayouts() {
     };
     return layouts;
 }
-
-}  // namespace
 
 const DisplayLayout* FindLayout(const std::string& name) {
     for (const auto& layout : AllLayouts()) {

@@ -13,6 +13,8 @@ struct DisplayLayout {
     std::vector<Rect> monitors;
 };
 
+// Every layout test.sh starts, in its order.
+const std::vector<DisplayLayout>& AllLayouts();
 // The layout the current test process runs on ("single" when TESSERA_LAYOUT is unset).
 const DisplayLayout& CurrentLayout();
 const DisplayLayout* FindLayout(const std::string& name);

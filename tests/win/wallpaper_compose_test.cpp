@@ -216,8 +216,7 @@ TEST(ComposeWallpaperFromSource, GivesThePixelsOfDecodingFirst) {
         const WallpaperParams params{.Style = static_cast<DisplayStyle>(style),
                                      .BackgroundColor = kBackground,
                                      .OutsideColor = kOutside};
-        const std::optional<WallpaperSource> source =
-            LoadWallpaperSource(jpeg, params.Style, kScreen);
+        const std::optional<WallpaperSource> source = LoadWallpaperSource(jpeg, params, kScreen);
         ASSERT_TRUE(source);
         Bitmap expected, drawn;
         ComposeWallpaper(expected, *source, params, kScreen);

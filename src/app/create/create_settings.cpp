@@ -28,6 +28,7 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
     launcher_->LoadProgramList(file);
     dialogs_.LoadSettings(file);
     tileAnchor_ = file.ReadString(kOptionSection, L"TileAnchor", tileAnchor_);
+    physical_.Load(file);
     WallpaperPage::LoadSettings(file);
 }
 
@@ -39,6 +40,7 @@ void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
     launcher_->SaveProgramList(file);
     dialogs_.SaveSettings(file);
     WallpaperPage::SaveSettings(file);
+    physical_.Save(file);
 }
 
 }  // namespace tessera::app

@@ -122,7 +122,10 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
                                  .Origin = origin - kOriginListOffset,
                                  .OffsetX = 0,
                                  .OffsetY = 0,
-                                 .OutsideColor = kWhite};
+                                 .OutsideColor = kWhite,
+                                 .Physical = style == static_cast<int>(DisplayStyle::Span)
+                                                 ? host_.SpanDesk()
+                                                 : PhysicalDesk{}};
     win::ComposeWallpaper(page.MonitorImage(), page.SourceImage(), params, host_.Monitors());
     page.MonitorImageChanged();
     SyncLayoutMenus();

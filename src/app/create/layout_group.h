@@ -23,6 +23,8 @@ public:
     virtual void PaintWallpaperOutsideMonitors() = 0;
     // The monitors the images are laid out on.
     virtual const TMyScreen& Monitors() = 0;
+    // The desk the whole-desktop style draws on; empty: the desktop rectangle's pixels.
+    virtual PhysicalDesk SpanDesk() = 0;
 
 protected:
     ~LayoutGroupHost() = default;

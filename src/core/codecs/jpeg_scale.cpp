@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
+
+#include "core/desk/physical_span.h"
 
 namespace tessera::codecs {
 namespace {
@@ -16,19 +19,31 @@ std::int32_t ScaledSide(std::int32_t side, int eighths) {
     return static_cast<std::int32_t>((std::int64_t{side} * eighths + 7) / 8);
 }
 
+// On the desk every monitor draws the picture at a size of its own.
+std::vector<Size> DrawnSizes(Size full, const WallpaperParams& params, const TMyScreen& screen) {
+    std::vector<Size> sizes;
+    if (UsesDesk(params)) {
+        for (const Rect& target : PhysicalSpanTargets(full, params, screen))
+            sizes.push_back({target.Width(), target.Height()});
+        return sizes;
+    }
+    for (const TMyMonitor& monitor : screen.MonitorList())
+        sizes.push_back(TargetSize(params.Style, full.width, full.height, monitor, screen));
+    return sizes;
+}
+
 }  // namespace
 
 Size JpegScaledSize(Size full, int eighths) {
     return {ScaledSide(full.width, eighths), ScaledSide(full.height, eighths)};
 }
 
-int SmallestJpegScale(Size full, DisplayStyle style, const TMyScreen& screen) {
-    const DisplayStyle normal = NormalizeStyle(style);
+int SmallestJpegScale(Size full, const WallpaperParams& params, const TMyScreen& screen) {
+    const DisplayStyle normal = NormalizeStyle(params.Style);
     if (normal == DisplayStyle::Center || normal == DisplayStyle::Tile) return 8;
     if (full.width < 1 || full.height < 1) return 8;
     Size needed{0, 0};
-    for (const TMyMonitor& monitor : screen.MonitorList()) {
-        const Size drawn = TargetSize(normal, full.width, full.height, monitor, screen);
+    for (const Size drawn : DrawnSizes(full, params, screen)) {
         needed.width = std::max(needed.width, drawn.width);
         needed.height = std::max(needed.height, drawn.height);
     }

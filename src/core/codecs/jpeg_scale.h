@@ -11,8 +11,8 @@ namespace tessera::codecs {
 Size JpegScaledSize(Size full, int eighths);
 
 // The smallest n of 1, 2, 4 and 8 at which a `full`-sized picture decoded at n/8 is, on
-// every monitor, at least as wide and as high as it is drawn there in `style`; drawing
+// every monitor, at least as wide and as high as it is drawn there with `params`; drawing
 // then never has to enlarge. 8 for the styles that draw the picture at its own size.
-int SmallestJpegScale(Size full, DisplayStyle style, const TMyScreen& screen);
+int SmallestJpegScale(Size full, const WallpaperParams& params, const TMyScreen& screen);
 
 }  // namespace tessera::codecs

@@ -8,9 +8,9 @@
 namespace tessera::win {
 namespace {
 
-UniqueRegKey OpenKey(HKEY root, const std::wstring& key) {
+UniqueRegKey OpenKey(HKEY root, const std::wstring& key, REGSAM access = KEY_READ | KEY_WRITE) {
     HKEY handle = nullptr;
-    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ | KEY_WRITE, &handle) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(root, key.c_str(), 0, access, &handle) != ERROR_SUCCESS) {
         return {};
     }
     return UniqueRegKey(handle);
@@ -23,8 +23,9 @@ struct RawValue {
 
 // The value's type and bytes; nothing when the key or the value is missing. The size is
 // asked first and asked again if the value grew in between.
-std::optional<RawValue> ReadRaw(HKEY root, const std::wstring& key, const std::wstring& name) {
-    const UniqueRegKey handle = OpenKey(root, key);
+std::optional<RawValue> ReadRaw(HKEY root, const std::wstring& key, const std::wstring& name,
+                                REGSAM access = KEY_READ | KEY_WRITE) {
+    const UniqueRegKey handle = OpenKey(root, key, access);
     if (!handle) return std::nullopt;
     RawValue value;
     for (;;) {
@@ -132,6 +133,19 @@ bool DeleteRegValue(HKEY root, const std::wstring& key, const std::wstring& name
     if (!handle) return true;
     const LONG status = RegDeleteValueW(handle.get(), name.c_str());
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
+
+// The machine's keys are not ours to write: opened for reading only. A value that cannot be
+// read counts as missing, since what it describes has a fallback.
+std::optional<std::vector<std::uint8_t>> ReadRegBinary(HKEY root, const std::wstring& key,
+                                                       const std::wstring& name) {
+    try {
+        std::optional<RawValue> value = ReadRaw(root, key, name, KEY_READ);
+        if (!value || value->type != REG_BINARY) return std::nullopt;
+        return std::vector<std::uint8_t>(value->data.begin(), value->data.end());
+    } catch (const RegistryError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace tessera::win

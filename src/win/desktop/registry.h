@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tessera::win {
 
@@ -41,5 +42,9 @@ bool WriteRegInteger(HKEY root, const std::wstring& key, const std::wstring& nam
 bool CreateRegKey(HKEY root, const std::wstring& key);
 // Removes the value; true when it is gone (also when it never was).
 bool DeleteRegValue(HKEY root, const std::wstring& key, const std::wstring& name);
+// A REG_BINARY value, the key opened for reading only (the machine's keys); nothing when the
+// key or value is missing, unreadable or of another type.
+std::optional<std::vector<std::uint8_t>> ReadRegBinary(HKEY root, const std::wstring& key,
+                                                       const std::wstring& name);
 
 }  // namespace tessera::win

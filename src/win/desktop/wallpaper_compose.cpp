@@ -39,9 +39,9 @@ bool IsFileSource(const std::wstring& path) {
     return format == codecs::ImageFormat::Jpeg || format == codecs::ImageFormat::Bmp;
 }
 
-codecs::JpegScalePicker SmallestScaleFor(DisplayStyle style, const TMyScreen& screen) {
-    return [style, &screen](std::int32_t width, std::int32_t height) {
-        return codecs::SmallestJpegScale({width, height}, style, screen);
+codecs::JpegScalePicker SmallestScaleFor(const WallpaperParams& params, const TMyScreen& screen) {
+    return [&params, &screen](std::int32_t width, std::int32_t height) {
+        return codecs::SmallestJpegScale({width, height}, params, screen);
     };
 }
 
@@ -85,11 +85,12 @@ void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const Wallpap
 }
 
 // A JPEG is decoded no larger than the monitors need: the full-size pixels are not kept.
-std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, DisplayStyle style,
+std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
+                                                   const WallpaperParams& params,
                                                    const TMyScreen& screen) {
     WallpaperSource source;
     if (codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg) {
-        if (!LoadJpegScaledToBitmap(source.pixels, path, SmallestScaleFor(style, screen),
+        if (!LoadJpegScaledToBitmap(source.pixels, path, SmallestScaleFor(params, screen),
                                     source.fullSize))
             return std::nullopt;
         return source;
@@ -105,8 +106,7 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, Dis
 bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
                                 const WallpaperParams& params, const TMyScreen& screen) {
     if (codecs::FormatOfPath(path) != codecs::ImageFormat::Jpeg) {
-        const std::optional<WallpaperSource> source =
-            LoadWallpaperSource(path, params.Style, screen);
+        const std::optional<WallpaperSource> source = LoadWallpaperSource(path, params, screen);
         if (source) ComposeWallpaper(dest, *source, params, screen);
         return source.has_value();
     }
@@ -114,8 +114,8 @@ bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
     RowGate gate;
     bool decoded = false;
     std::jthread decoder([&] {
-        decoded = DecodeJpegScaledInPlace(source.pixels, path,
-                                          SmallestScaleFor(params.Style, screen), source.fullSize,
+        decoded = DecodeJpegScaledInPlace(source.pixels, path, SmallestScaleFor(params, screen),
+                                          source.fullSize,
                                           [&gate](std::int32_t rows) { gate.Open(rows); });
         gate.End();
     });

@@ -28,10 +28,11 @@ struct WallpaperSource {
     Size fullSize;
 };
 
-// The picture of an image file for composing in `style`: a JPEG decoded at the smallest
+// The picture of an image file for composing with `params`: a JPEG decoded at the smallest
 // scale that still fills every monitor (codecs::SmallestJpegScale), any other image as
 // LoadImageFile reads it. nullopt when it cannot be read.
-std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path, DisplayStyle style,
+std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
+                                                   const WallpaperParams& params,
                                                    const TMyScreen& screen);
 
 // ComposeWallpaper of a picture that may have been decoded at a reduced scale.

@@ -1,0 +1,66 @@
+#include "cli/cli_desk.h"
+
+#include "cli/console_output.h"
+#include "core/desk/millimetres.h"
+#include "core/desk/physical_store.h"
+#include "core/file_names.h"
+#include "core/ini_file.h"
+#include "core/my_wstrings.h"
+#include "win/desktop/monitor_identity.h"
+#include "win/system/program_identity.h"
+#include "win/text/text_file.h"
+
+namespace tessera::cli {
+namespace {
+
+// The program keeps its settings in tessera.ini beside itself; tessera-cli is shipped
+// beside it. A settings file that cannot be read is reported on the error output, not in a
+// message box.
+PhysicalStore StoredDescriptions() {
+    win::InstallTextServices();
+    TMyWStrings::SetMessageHandler(
+        [](const std::wstring& text) { WriteError(L"tessera-cli: " + text + L"\n"); });
+    TMyIniFile file(FolderWithSeparator(win::ProgramPath()) + L"tessera.ini", teAuto);
+    PhysicalStore store;
+    store.Load(file);
+    return store;
+}
+
+const MonitorIdentity& IdentityOf(int index, const std::vector<MonitorIdentity>& identities,
+                                  const wchar_t* option) {
+    if (index >= 0 && index < static_cast<int>(identities.size())) return identities[index];
+    throw CliError(std::wstring(L"--") + option + L": モニター " + std::to_wstring(index + 1) +
+                       L" はありません (モニターは " + std::to_wstring(identities.size()) +
+                       L" 台です)",
+                   kExitUsage);
+}
+
+}  // namespace
+
+PhysicalDesk RequestedDesk(const DeskOverrides& overrides, const TMyScreen& screen) {
+    const std::vector<MonitorIdentity> identities = win::ReadMonitorIdentities(screen);
+    PhysicalStore store = StoredDescriptions();
+    for (const auto& [index, size] : overrides.screens)
+        store.SetScreen(IdentityOf(index, identities, L"screen-mm").key, size);
+    for (const auto& [index, bezel] : overrides.bezels)
+        store.SetBezel(IdentityOf(index, identities, L"bezel-mm").key, bezel);
+    for (const auto& [index, place] : overrides.places)
+        store.SetDesk(IdentityOf(index, identities, L"desk-mm").key, place);
+    if (!overrides.places.empty() && !PlacesEveryMonitor(identities, store)) {
+        throw CliError(L"--desk-mm: 机上の位置はすべてのモニターに指定してください", kExitUsage);
+    }
+    return AssembleDesk(identities, store);
+}
+
+std::vector<std::wstring> DescribeScreens(const TMyScreen& screen) {
+    std::vector<std::wstring> lines;
+    for (const MonitorIdentity& identity : win::ReadMonitorIdentities(screen)) {
+        const MmSize size = ReportedScreenSize(identity);
+        const bool measured = identity.edid && identity.edid->screenSize;
+        lines.push_back(L"  識別子: " + identity.key + L"  画面: " + FormatMm(size.width) + L" x " +
+                        FormatMm(size.height) + L" mm" + (measured ? L" (EDID)" : L" (推定)"));
+    }
+    return lines;
+}
+
+}  // namespace tessera::cli

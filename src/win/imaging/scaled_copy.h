@@ -1,0 +1,12 @@
+#pragma once
+// A bitmap at another size, for previews that paint a small copy again and again.
+#include "core/geometry.h"
+#include "win/imaging/bitmap.h"
+
+namespace tessera::win {
+
+// 24-bit pixels through the engine's resampler; other formats (a pasted 32-bit image)
+// through GDI's halftone stretch. An empty bitmap or size gives an empty copy.
+Bitmap ScaledCopy(const Bitmap& bitmap, Size size);
+
+}  // namespace tessera::win
