@@ -9,6 +9,7 @@
 #include "app/set/file_paths.h"
 #include "app/set/scoped_state.h"
 #include "app/set/set_tables.h"
+#include "app/set/wallpaper_apply.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
@@ -282,11 +283,14 @@ bool TApp_TOOLWallpaperSet::OpenSelected() {
     const int row = listBox_.Caret();
     if (row >= 0 && row < entries_.Count()) {
         const std::wstring entry = entries_.At(row);
-        loaded = preview_.Load(entry);
+        const win::LoadResult read =
+            preview_.Load(entry, controlPanel_.ColorBox_SelColor().SelectedColor());
+        loaded = static_cast<bool>(read);
         if (loaded) {
+            unreadable_.Forget(entry);
             images_.SetCurrentImage(entry);
         } else {
-            win::ShowInfo(entry + L"\rは開けません");
+            ReportUnreadable(entry, read);
         }
         ComboBox_SelStyleSelect();
         Grid_WallpaperResize();
@@ -320,7 +324,8 @@ void TApp_TOOLWallpaperSet::ListBox_BmpListDrawItem(const ui::OwnerDrawItem& ite
         return;
     }
     const std::wstring& entry = entries_.At(item.index);
-    rowPainter_.Paint(item, entry, SameFileName(entry, CurrentImage()));
+    rowPainter_.Paint(item, entry, SameFileName(entry, CurrentImage()),
+                      unreadable_.Contains(entry));
 }
 
 // Removes the highlighted rows (or the focus row when none is) in one pass; the row that
@@ -393,9 +398,9 @@ void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
     const ScopedWaitCursor wait;
     const HWND grid = preview_.Grid().Handle();
     SetHint(grid, L"");
-    win::ApplyWallpaper(CurrentImage(),
-                        SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
-                        controlPanel_.ColorBox_SelColor().SelectedColor(), 0, 0);
+    ApplyImageAsWallpaper(CurrentImage(),
+                          SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
+                          controlPanel_.ColorBox_SelColor().SelectedColor());
     SetHint(grid, CurrentImage());
 }
 

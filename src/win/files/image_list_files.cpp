@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
+#include "win/imaging/image_formats.h"
 #include "win/system/handles.h"
 
 namespace tessera::win {
 
 bool AddFiles(ImageList& list, const TMyWStrings& paths, MessagePump& pump) {
     TMyFileStrings work(pump);
-    work.AddExtension(kImageExtension);
+    for (const std::wstring& extension : ReadableImageExtensions()) work.AddExtension(extension);
     work.ScanList(paths);
     return list.Merge(work);
 }
@@ -19,14 +20,13 @@ bool AddPath(ImageList& list, const std::wstring& path, MessagePump& pump) {
     return AddFiles(list, work, pump);
 }
 
-// The names found are scanned again by AddFiles, which applies the ".bmp" check exactly
-// (a search for *.bmp also matches longer extensions through short names).
+// The names found are scanned again by AddFiles, which applies the image filter.
 bool AddFolderImages(ImageList& list, const std::wstring& folder, MessagePump& pump) {
     if (folder.empty()) return false;
     const std::wstring base = folder.back() == L'\\' ? folder : folder + L'\\';
     TMyWStrings names;
     WIN32_FIND_DATAW data;
-    UniqueFind find(FindFirstFileExW((base + L"*.bmp").c_str(), FindExInfoBasic, &data,
+    UniqueFind find(FindFirstFileExW((base + L"*").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     if (find) {
         do {

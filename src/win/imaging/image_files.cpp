@@ -130,6 +130,18 @@ bool LoadImageFile(Bitmap& bitmap, const std::wstring& path) {
     return static_cast<bool>(ReadImageFile(bitmap, path));
 }
 
+codecs::ImageFormat FormatOfFile(const std::wstring& path) {
+    std::uint8_t head[codecs::kSignatureBytes];
+    std::size_t read = 0;
+    try {
+        read = TFileStreamW(path, TFileStreamW::kOpenRead).Read(head, sizeof head);
+    } catch (const std::exception&) {
+        return ImageFormat::Unknown;
+    }
+    const codecs::Codec* codec = codecs::CodecOfContent(std::span(head, read));
+    return codec ? codec->format : ImageFormat::Unknown;
+}
+
 bool LoadBmpToBitmap(Bitmap& bitmap, const std::wstring& path) {
     return LoadDecoded(bitmap, path, [](auto bytes, const auto& allocate, auto&) {
         return codecs::DecodeBmp(bytes, allocate);

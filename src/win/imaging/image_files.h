@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/codecs/bmp_codec.h"
+#include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_codec.h"
 #include "core/color.h"
 #include "core/geometry.h"
@@ -20,6 +21,8 @@ constexpr int kDefaultJpegQuality = 80;
 // composed onto `background` (an RGB value or a system-colour reference).
 LoadResult ReadImageFile(Bitmap& bitmap, const std::wstring& path, Color background = kWhite);
 bool LoadImageFile(Bitmap& bitmap, const std::wstring& path);
+// The format the file's first bytes show; Unknown when it cannot be read.
+codecs::ImageFormat FormatOfFile(const std::wstring& path);
 bool LoadBmpToBitmap(Bitmap& bitmap, const std::wstring& path);
 bool LoadJpegToBitmap(Bitmap& bitmap, const std::wstring& path);
 // A JPEG decoded at n/8 of its size, n (1..8) chosen by `pickEighths` from the full size,

@@ -1,0 +1,32 @@
+#include "win/desktop/wallpaper_bmp.h"
+
+#include "core/file_names.h"
+#include "core/text_file_system.h"
+#include "win/imaging/image_files.h"
+#include "win/system/program_identity.h"
+
+namespace tessera::win {
+
+// A program without a settings file (tessera-cli) names it after itself.
+std::wstring ConvertedWallpaperFileName() {
+    const std::wstring settings = DefaultIniFileName();
+    return ChangeFileExtension(settings.empty() ? ProgramPath() : settings, L".wallpaper.bmp");
+}
+
+std::optional<std::wstring> WallpaperBmpOf(const std::wstring& path, Color background,
+                                           const std::wstring& converted, std::wstring& failure) {
+    if (FormatOfFile(path) == codecs::ImageFormat::Bmp) return path;
+    Bitmap picture;
+    const LoadResult read = ReadImageFile(picture, path, background);
+    if (!read) {
+        failure = LoadFailureReason(read);
+        return std::nullopt;
+    }
+    if (!SaveBitmapToFile(picture, converted)) {
+        failure = converted + L" を書き込めませんでした";
+        return std::nullopt;
+    }
+    return converted;
+}
+
+}  // namespace tessera::win
