@@ -400,7 +400,7 @@ void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
     SetHint(grid, L"");
     ApplyImageAsWallpaper(CurrentImage(),
                           SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
-                          controlPanel_.ColorBox_SelColor().SelectedColor());
+                          controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_);
     SetHint(grid, CurrentImage());
 }
 

@@ -171,8 +171,8 @@ int RunSet(const SetRequest& request) {
         throw CliError(L"ファイルが見つかりません: " + request.path, kExitFailed);
     const std::wstring full = FullPath(request.path);
     std::wstring failure;
-    const std::optional<std::wstring> file =
-        win::WallpaperBmpOf(full, request.color, win::ConvertedWallpaperFileName(), failure);
+    const std::optional<std::wstring> file = win::WallpaperBmpOf(
+        full, request.color, win::ConvertedWallpaperFileName(win::ProgramPath()), failure);
     if (!file) throw CliError(full + L"\n壁紙に設定できませんでした: " + failure, kExitFailed);
     if (!win::ApplyWallpaper(*file, request.style, request.color, request.origin.x,
                              request.origin.y)) {

@@ -17,10 +17,9 @@ using testing::PixelAt;
 // type SHORT unless `type` says otherwise), in either byte order.
 Bytes ExifSegment(int orientation, bool bigEndian, int type = 3) {
     auto put16 = [&](Bytes& out, int v) {
-        if (bigEndian)
-            out.insert(out.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
-        else
-            out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+        const auto high = static_cast<std::uint8_t>(v >> 8), low = static_cast<std::uint8_t>(v);
+        out.push_back(bigEndian ? high : low);
+        out.push_back(bigEndian ? low : high);
     };
     auto put32 = [&](Bytes& out, std::uint32_t v) {
         if (bigEndian) {
@@ -43,7 +42,8 @@ Bytes ExifSegment(int orientation, bool bigEndian, int type = 3) {
     const std::size_t length = 2 + 6 + tiff.size();
     segment.push_back(static_cast<std::uint8_t>(length >> 8));
     segment.push_back(static_cast<std::uint8_t>(length));
-    segment.insert(segment.end(), {'E', 'x', 'i', 'f', 0, 0});
+    for (const char c : {'E', 'x', 'i', 'f', '\0', '\0'})
+        segment.push_back(static_cast<std::uint8_t>(c));
     segment.insert(segment.end(), tiff.begin(), tiff.end());
     return segment;
 }

@@ -9,12 +9,13 @@
 namespace tessera::app {
 
 // No image at all is registered as it is: the system then shows no wallpaper.
-void ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color color) {
+void ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color color,
+                           const std::wstring& listFileName) {
     std::wstring failure;
     const std::optional<std::wstring> file =
-        image.empty()
-            ? image
-            : win::WallpaperBmpOf(image, color, win::ConvertedWallpaperFileName(), failure);
+        image.empty() ? image
+                      : win::WallpaperBmpOf(image, color,
+                                            win::ConvertedWallpaperFileName(listFileName), failure);
     if (!file) {
         win::ShowInfo(image + L"\r壁紙に設定できませんでした\r" + failure);
         return;

@@ -1,16 +1,12 @@
 #include "win/desktop/wallpaper_bmp.h"
 
 #include "core/file_names.h"
-#include "core/text_file_system.h"
 #include "win/imaging/image_files.h"
-#include "win/system/program_identity.h"
 
 namespace tessera::win {
 
-// A program without a settings file (tessera-cli) names it after itself.
-std::wstring ConvertedWallpaperFileName() {
-    const std::wstring settings = DefaultIniFileName();
-    return ChangeFileExtension(settings.empty() ? ProgramPath() : settings, L".wallpaper.bmp");
+std::wstring ConvertedWallpaperFileName(std::wstring_view besideFile) {
+    return ChangeFileExtension(besideFile, L".wallpaper.bmp");
 }
 
 std::optional<std::wstring> WallpaperBmpOf(const std::wstring& path, Color background,

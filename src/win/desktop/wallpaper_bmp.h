@@ -4,14 +4,15 @@
 // system does not compress it again.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/color.h"
 
 namespace tessera::win {
 
-// Beside the settings file and named after it: "tessera.wallpaper.bmp"; beside the
-// program for one without settings.
-std::wstring ConvertedWallpaperFileName();
+// The converted file beside one of the program's own files and named after it: the list
+// file "tessera.list" gives "tessera.wallpaper.bmp".
+std::wstring ConvertedWallpaperFileName(std::wstring_view besideFile);
 
 // The file that makes `path` the wallpaper: `path` itself when it holds a BMP, otherwise
 // the picture written to `converted` as a 24-bit BMP (replacing it only once it is whole),
