@@ -238,6 +238,7 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win:
     return &created;
 }
 
+// A picture's transparent parts take the colour the colour list shows as it is opened.
 TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
                                                                  const std::wstring& name) {
     win::Bitmap image;
