@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
+#include "win/imaging/image_formats.h"
 
 namespace tessera::testing {
 namespace {
@@ -98,10 +99,15 @@ TEST_F(CreateSettingsTest, AStoredFilterIndexKeepsItsFormat) {
         int stored;
         const wchar_t* entry;
     };
-    const Case cases[] = {{1, L"BMP (*.bmp)"},         {4, L"PNG (*.png)"},
-                          {5, L"TIFF (*.tif;*.tiff)"}, {6, L"すべての画像 ("},
-                          {7, L"すべて(*.*)"},         {8, L"WebP (*.webp)"},
-                          {13, L"すべての画像 ("},     {99, L"すべての画像 ("}};
+    const bool heif = codecs::HasExtensionOf(win::ReadableImageFormats(), L"x.heic");
+    const Case cases[] = {{1, L"BMP (*.bmp)"},
+                          {4, L"PNG (*.png)"},
+                          {5, L"TIFF (*.tif;*.tiff)"},
+                          {6, L"すべての画像 ("},
+                          {7, L"すべて(*.*)"},
+                          {8, L"WebP (*.webp)"},
+                          {10, heif ? L"HEIF (" : L"すべての画像 ("},
+                          {99, L"すべての画像 ("}};
     for (const Case& c : cases) {
         WriteFileBytes(settings_, "[WALLPAPERCREATE_Dialog]\r\nOpenFilterIndex=" +
                                       std::to_string(c.stored) + "\r\n");

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/codecs/codec_table.h"
 #include "core/color.h"
 #include "core/pixels.h"
 
@@ -51,6 +53,20 @@ inline int Over(int channel, int alpha, int background) {
 inline Color PixelAt(const Bgr24View& view, int x, int y) {
     const std::uint8_t* p = view.At(x, y);
     return MakeRgb(p[2], p[1], p[0]);
+}
+
+// What one of the table's decoders gave for a file.
+struct DecodedPicture {
+    codecs::DecodeStatus status;
+    std::optional<PixelImage> image;
+    codecs::DecodeDetails details;
+};
+
+inline DecodedPicture DecodeWith(codecs::DecodeFunction decode, const ImageBytes& file,
+                                 const codecs::DecodeOptions& options) {
+    DecodedPicture result{};
+    result.status = decode(file, codecs::AllocateInto(result.image), options, result.details);
+    return result;
 }
 
 }  // namespace tessera::testing

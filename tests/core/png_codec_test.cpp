@@ -37,17 +37,9 @@ Color Expected(Kind kind, int x, int y) {
     return 0;
 }
 
-struct Decoded {
-    DecodeStatus status;
-    std::optional<PixelImage> image;
-    DecodeDetails details;
-};
-
-Decoded Decode(const std::vector<std::uint8_t>& file, const DecodeLimits& limits = {}) {
-    Decoded result{};
-    result.status =
-        DecodePng(file, AllocateInto(result.image), {limits, kBackground}, result.details);
-    return result;
+testing::DecodedPicture Decode(const std::vector<std::uint8_t>& file,
+                               const DecodeLimits& limits = {}) {
+    return testing::DecodeWith(DecodePng, file, {limits, kBackground});
 }
 
 TEST(PngCodec, DecodesEveryColourTypeAndDepthWithTheReferencePixels) {
@@ -69,7 +61,7 @@ TEST(PngCodec, DecodesEveryColourTypeAndDepthWithTheReferencePixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const Decoded decoded = Decode(ReadImageFixture(c.file));
+        const testing::DecodedPicture decoded = Decode(ReadImageFixture(c.file));
         ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
         ASSERT_EQ(decoded.image->Width(), c.width);
         ASSERT_EQ(decoded.image->Height(), c.height);
@@ -137,7 +129,7 @@ TEST(PngCodec, WritesLosslessTwentyFourBitFiles) {
     const std::optional<std::vector<std::uint8_t>> file = EncodePng(picture.View());
     ASSERT_TRUE(file);
     EXPECT_EQ((*file)[25], 2);  // colour type: truecolour
-    const Decoded decoded = Decode(*file);
+    const testing::DecodedPicture decoded = Decode(*file);
     ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 7; ++x)

@@ -17,17 +17,9 @@ using testing::ReadImageFixture;
 
 constexpr Color kBackground = MakeRgb(10, 250, 90);
 
-struct Decoded {
-    DecodeStatus status;
-    std::optional<PixelImage> image;
-    DecodeDetails details;
-};
-
-Decoded Decode(const std::vector<std::uint8_t>& file, const DecodeLimits& limits = {}) {
-    Decoded result{};
-    result.status =
-        DecodeWebP(file, AllocateInto(result.image), {limits, kBackground}, result.details);
-    return result;
+testing::DecodedPicture Decode(const std::vector<std::uint8_t>& file,
+                               const DecodeLimits& limits = {}) {
+    return testing::DecodeWith(DecodeWebP, file, {limits, kBackground});
 }
 
 Color PatternColor(int x, int y) {
@@ -38,7 +30,7 @@ Color PatternColor(int x, int y) {
 TEST(WebPCodec, LosslessFilesAndTheFirstFrameOfAnAnimationGiveThePatternExactly) {
     for (const char* name : {"lossless.webp", "animated.webp"}) {
         SCOPED_TRACE(name);
-        const Decoded decoded = Decode(ReadImageFixture(name));
+        const testing::DecodedPicture decoded = Decode(ReadImageFixture(name));
         ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
         ASSERT_EQ(decoded.image->Width(), 5);
         ASSERT_EQ(decoded.image->Height(), 3);
@@ -50,7 +42,7 @@ TEST(WebPCodec, LosslessFilesAndTheFirstFrameOfAnAnimationGiveThePatternExactly)
 }
 
 TEST(WebPCodec, TransparencyIsComposedOntoTheBackground) {
-    const Decoded decoded = Decode(ReadImageFixture("lossless-alpha.webp"));
+    const testing::DecodedPicture decoded = Decode(ReadImageFixture("lossless-alpha.webp"));
     ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
     EXPECT_TRUE(decoded.details.composedAlpha);
     for (int y = 0; y < 3; ++y) {
@@ -66,7 +58,7 @@ TEST(WebPCodec, TransparencyIsComposedOntoTheBackground) {
 // Lossy coding moves the channels a little; the smooth picture of the fixture
 // (red x * 16, green y * 16, blue 128) stays close everywhere.
 TEST(WebPCodec, LossyFilesStayCloseToThePattern) {
-    const Decoded decoded = Decode(ReadImageFixture("lossy.webp"));
+    const testing::DecodedPicture decoded = Decode(ReadImageFixture("lossy.webp"));
     ASSERT_EQ(decoded.status, DecodeStatus::Decoded);
     ASSERT_EQ(decoded.image->Width(), 16);
     ASSERT_EQ(decoded.image->Height(), 16);
