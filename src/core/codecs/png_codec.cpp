@@ -40,19 +40,24 @@ bool HasTransparency(spng_ctx* context, const spng_ihdr& header) {
 }
 
 // Opaque pictures decode straight into the target's rows, which then turn from RGB to
-// BGR. An interlaced picture visits each row once per pass, its pixels at their final
-// places, so the rows are turned only at the end.
-int DecodeOpaque(spng_ctx* context, const Bgr24View& out) {
+// BGR while they are still in the cache. An interlaced picture visits each row once per
+// pass, its pixels at their final places, so its rows are turned only at the end.
+int DecodeOpaque(spng_ctx* context, const spng_ihdr& header, const Bgr24View& out) {
+    const bool interlaced = header.interlace_method != SPNG_INTERLACE_NONE;
     int error = spng_decode_image(context, nullptr, 0, SPNG_FMT_RGB8, SPNG_DECODE_PROGRESSIVE);
     const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 3;
     while (!error) {
         spng_row_info row{};
         error = spng_get_row_info(context, &row);
         if (error) break;
-        error = spng_decode_row(context, out.Row(static_cast<std::int32_t>(row.row_num)), rowBytes);
+        std::uint8_t* target = out.Row(static_cast<std::int32_t>(row.row_num));
+        error = spng_decode_row(context, target, rowBytes);
+        if (!interlaced && (error == 0 || error == SPNG_EOI)) SwapRedBlue(target, out.width);
     }
     if (error != SPNG_EOI) return error;
-    for (std::int32_t y = 0; y < out.height; ++y) SwapRedBlue(out.Row(y), out.width);
+    if (interlaced) {
+        for (std::int32_t y = 0; y < out.height; ++y) SwapRedBlue(out.Row(y), out.width);
+    }
     return 0;
 }
 
@@ -98,7 +103,7 @@ DecodeStatus DecodePng(std::span<const std::uint8_t> file, const PixelAllocator&
     const Bgr24View out =
         allocate(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height));
     const int error = transparent ? DecodeTransparent(png, header, out, options.background)
-                                  : DecodeOpaque(png, out);
+                                  : DecodeOpaque(png, header, out);
     if (error) return StatusOf(error);
     details.composedAlpha = transparent;
     return DecodeStatus::Decoded;
