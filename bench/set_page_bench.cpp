@@ -49,7 +49,9 @@ void Pump() {
     }
 }
 
-// 500 folders of 100 bitmaps (empty files: the scan reads names only).
+// 500 folders of 100 pictures of five formats, their extensions in either case, so that
+// the scan checks names against the whole list of readable extensions (empty files: the
+// scan reads names only).
 std::wstring CreateTree() {
     const std::wstring root = TempPath(L"tessera_set_bench");
     for (int f = 0; f < kFolders; ++f) {
@@ -57,7 +59,9 @@ std::wstring CreateTree() {
             root + L"\\アルバム" + std::to_wstring(f / 50) + L"\\写真" + std::to_wstring(f);
         std::filesystem::create_directories(folder);
         for (int i = 0; i < kFilesPerFolder; ++i) {
-            const std::wstring name = folder + L"\\IMG_" + std::to_wstring(i) + L".bmp";
+            static const wchar_t* const kExtensions[] = {L".bmp", L".JPG", L".png", L".WebP",
+                                                         L".tiff"};
+            const std::wstring name = folder + L"\\IMG_" + std::to_wstring(i) + kExtensions[i % 5];
             CloseHandle(
                 CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
         }

@@ -9,8 +9,8 @@ set(CMAKE_RC_COMPILER ${TESSERA_MINGW_TRIPLE}-windres)
 set(CMAKE_AR ${TESSERA_MINGW_TRIPLE}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${TESSERA_MINGW_TRIPLE}-ranlib CACHE FILEPATH "")
 
-# The prefix of the cross-built libraries (libjpeg-turbo, giflib) is a find root too,
-# so that find_package(JPEG) and find_package(GIF) see it and nothing of the host.
+# The prefix of the cross-built libraries (libjpeg-turbo, giflib, zlib, libspng, libwebp)
+# is a find root too, so that find_package sees it and nothing of the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${TESSERA_MINGW_TRIPLE} ${TESSERA_DEPS_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the composition benchmark beside vipsthumbnail on the same 24-megapixel photo:
 # our whole pipeline (decode, compose on 9600 x 2160, file image, BMP) against a
-# cover-resize of the photo to 3840 x 2160 by vipsthumbnail. Prints both and the ratio.
+# cover-resize of the photo to 3840 x 2160 by vipsthumbnail. Then decodes the photo saved
+# as PNG and as WebP (by vips) with our decoders and with vips. Prints each and the ratios.
 # Usage: scripts/bench-vips.sh   (TESSERA_BUILD_DIR chooses the build tree, as for test.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,5 +41,30 @@ done
 printf '\nours (whole pipeline, best of 3):        %.3f s\n' "$ours"
 printf 'vipsthumbnail (cover-resize, best of 3): %.3f s\n' "$best"
 awk -v o="$ours" -v v="$best" 'BEGIN { printf "ratio ours / vipsthumbnail:              %.2f\n", o / v }'
+
+# Decoding alone: the photo as PNG and as lossy WebP, made by vips once; vips decodes each
+# fully (its average of every pixel), ours into a 24-bit bitmap.
+best_wall() { # COMMAND... : the best wall time of three runs
+  local best= wall
+  for run in 1 2 3; do
+    wall=$( { time "$@" >/dev/null; } 2>&1 )
+    if [ -z "$best" ] || awk -v w="$wall" -v b="$best" 'BEGIN { exit !(w < b) }'; then best=$wall; fi
+  done
+  echo "$best"
+}
+decode_report=$work/decode.txt
+for format in png webp; do
+  picture=$build_dir/bench-photo-24mp.$format
+  [ -f "$picture" ] || vips copy "$photo" "$picture"
+done
+(cd "$build_dir/win/bench" && "$WINE" "$build_dir/win/bench/decode_bench.exe" \
+  "Z:${build_dir//\//\\}\\bench-photo-24mp.png" "Z:${build_dir//\//\\}\\bench-photo-24mp.webp") | tee "$decode_report"
+echo
+for format in png webp; do
+  ours_decode=$(tr -d '\r' <"$decode_report" | sed -n "s/^best decode $format: \([0-9.]*\) s$/\1/p")
+  vips_decode=$(best_wall vips avg "$build_dir/bench-photo-24mp.$format")
+  printf '%-4s decode, ours (best of 3): %.3f s   vips avg (best of 3): %.3f s   ratio %.2f\n' \
+    "$format" "$ours_decode" "$vips_decode" "$(awk -v o="$ours_decode" -v v="$vips_decode" 'BEGIN { print o / v }')"
+done
 # The machine's load makes both figures slower; say how busy it was.
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ googletest          # native build of the portable core and its tests
-  libjpeg62-turbo-dev libgif-dev            # the codecs' libraries for the native build
+  libjpeg62-turbo-dev libgif-dev libspng-dev libwebp-dev  # the codecs' libraries, native build
   clang libclang-rt-14-dev                  # libFuzzer for the fuzz targets
   clang-format                              # the sources' layout, checked by test.sh
   g++-mingw-w64-x86-64-posix mingw-w64-tools  # the Windows toolchain

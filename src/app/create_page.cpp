@@ -239,14 +239,18 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win:
     return &created;
 }
 
+// A picture's transparent parts take the colour the colour list shows as it is opened.
 TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
                                                                  const std::wstring& name) {
     win::Bitmap image;
     if (name == kBlankImageName) {
         win::SetBitmapSize(image, kBlankImageSize, kBlankImageSize);
         win::FillBitmap(image, kDesktopBackgroundRef, false);
-    } else if (!win::LoadImageFile(image, name)) {
-        if (!name.empty()) win::ShowInfo(name + L"\r読み込めませんでした");
+    } else if (const win::LoadResult read =
+                   win::ReadImageFile(image, name, layout_->Controls().ColorList().SelectedColor());
+               !read) {
+        if (!name.empty())
+            win::ShowInfo(name + L"\r読み込めませんでした\r" + win::LoadFailureReason(read));
         tabs_.Remove(tab);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
+#include "app/set/wallpaper_apply.h"
 #include "ui/wait_cursor.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/image_list_files.h"
@@ -334,11 +335,14 @@ bool TApp_TOOLWallpaperSet::OpenSelected() {
     const int row = listBox_.Caret();
     if (row >= 0 && row < entries_.Count()) {
         const std::wstring entry = entries_.At(row);
-        loaded = preview_.Load(entry);
+        const win::LoadResult read =
+            preview_.Load(entry, controlPanel_.ColorBox_SelColor().SelectedColor());
+        loaded = static_cast<bool>(read);
         if (loaded) {
+            unreadable_.Forget(entry);
             images_.SetCurrentImage(entry);
         } else {
-            win::ShowInfo(entry + L"\rは開けません");
+            ReportUnreadable(entry, read);
         }
         ComboBox_SelStyleSelect();
         Grid_WallpaperResize();
@@ -372,7 +376,8 @@ void TApp_TOOLWallpaperSet::ListBox_BmpListDrawItem(const ui::OwnerDrawItem& ite
         return;
     }
     const std::wstring& entry = entries_.At(item.index);
-    rowPainter_.Paint(item, entry, SameFileName(entry, CurrentImage()));
+    rowPainter_.Paint(item, entry, SameFileName(entry, CurrentImage()),
+                      unreadable_.Contains(entry));
 }
 
 // Removes the highlighted rows (or the focus row when none is) in one pass; the row that
@@ -445,9 +450,9 @@ void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
     const ui::ScopedWaitCursor wait;
     const HWND grid = preview_.Grid().Handle();
     SetHint(grid, L"");
-    win::ApplyWallpaper(CurrentImage(),
-                        SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
-                        controlPanel_.ColorBox_SelColor().SelectedColor(), 0, 0);
+    ApplyImageAsWallpaper(CurrentImage(),
+                          SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
+                          controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_);
     SetHint(grid, CurrentImage());
 }
 

@@ -15,6 +15,7 @@
 #include "app/set/list_rows.h"
 #include "app/set/list_sort.h"
 #include "app/set/set_dialogs.h"
+#include "app/set/unreadable_entries.h"
 #include "app/set/wallpaper_preview.h"
 #include "core/image_list.h"
 #include "ui/controls/list_box.h"
@@ -135,6 +136,7 @@ private:
     void UpdateZoomActions();
     void SyncMenuChecks();
     void ListBox_BmpListDrawItem(const ui::OwnerDrawItem& item);
+    void ReportUnreadable(const std::wstring& entry, const win::LoadResult& read);
     // Runs a per-file step for every highlighted row, first to last, until it answers
     // IDCANCEL.
     template <typename Step>
@@ -149,6 +151,7 @@ private:
     TMyListBoxExStrings entries_;
     ImageList images_;
     ListRowPainter rowPainter_;
+    UnreadableEntries unreadable_;
     SetDialogs dialogs_;
     FileCommands fileCommands_;
     ImageGathering gathering_;

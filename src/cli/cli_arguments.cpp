@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "core/codecs/format_list.h"
 #include "core/codecs/image_format.h"
 #include "core/desk/millimetres.h"
 #include "core/tile_anchor.h"
@@ -133,11 +134,12 @@ const wchar_t kStyleHelp[] =
 const wchar_t kPointHelp[] = L"X,Y の形の整数で指定します (例: -30,15)。";
 
 void CheckOutputName(const std::wstring& option, const std::wstring& path) {
-    const auto format = codecs::FormatOfPath(path);
-    if (format != codecs::ImageFormat::Bmp && format != codecs::ImageFormat::Jpeg &&
-        format != codecs::ImageFormat::Gif) {
-        BadValue(option, path, L"書き出せるのは .bmp、.jpg、.jpeg、.gif のファイルです。");
-    }
+    const std::vector<codecs::FormatEntry> writable = codecs::WritableFormats();
+    if (codecs::HasExtensionOf(writable, path)) return;
+    std::wstring extensions;
+    for (const std::wstring& extension : codecs::AllExtensions(writable))
+        extensions += (extensions.empty() ? L"" : L"、") + extension;
+    BadValue(option, path, L"書き出せるのは " + extensions + L" のファイルです。");
 }
 
 }  // namespace

@@ -2,16 +2,18 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "cli/cli_desk.h"
 #include "cli/console_output.h"
-#include "core/codecs/image_format.h"
+#include "core/codecs/codec_table.h"
 #include "core/compose.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
+#include "win/desktop/wallpaper_bmp.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
@@ -60,10 +62,11 @@ win::Bitmap ComposePicture(const std::wstring& path, const WallpaperParams& para
                            const TMyScreen& screen) {
     if (!FileExists(path)) throw CliError(L"ファイルが見つかりません: " + path, kExitFailed);
     win::Bitmap composed;
-    if (!win::ComposeWallpaperFromSource(composed, path, params, screen)) {
-        throw CliError(
-            path + L"\n読み込めませんでした (読み込めるのは BMP、JPEG、GIF、ICO の画像です)",
-            kExitFailed);
+    const win::LoadResult read = win::ComposeWallpaperFromSource(composed, path, params, screen);
+    if (!read) {
+        throw CliError(path + L"\n読み込めませんでした: " + win::LoadFailureReason(read) +
+                           L"\n(読み込める形式は tessera-cli help に一覧があります)",
+                       kExitFailed);
     }
     return composed;
 }
@@ -91,8 +94,8 @@ void ApplyPicture(win::Bitmap& wallpaper, const Picture& picture, const TMyScree
 
 // The name the writer gives the file (".jpg" becomes ".jpeg").
 std::wstring SaveImage(const win::Bitmap& image, const std::wstring& path) {
-    const std::wstring written =
-        codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg ? codecs::JpegFileName(path) : path;
+    const codecs::Codec* codec = codecs::CodecOfExtension(path);
+    const std::wstring written = codec && codec->fileName ? codec->fileName(path) : path;
     if (!win::SaveImageFile(image, path))
         throw CliError(path + L"\n保存できませんでした", kExitFailed);
     return written;
@@ -176,11 +179,15 @@ int RunSet(const SetRequest& request) {
     if (!FileExists(request.path))
         throw CliError(L"ファイルが見つかりません: " + request.path, kExitFailed);
     const std::wstring full = FullPath(request.path);
-    if (!win::ApplyWallpaper(full, request.style, request.color, request.origin.x,
+    std::wstring failure;
+    const std::optional<std::wstring> file = win::WallpaperBmpOf(
+        full, request.color, win::ConvertedWallpaperFileName(win::ProgramPath()), failure);
+    if (!file) throw CliError(full + L"\n壁紙に設定できませんでした: " + failure, kExitFailed);
+    if (!win::ApplyWallpaper(*file, request.style, request.color, request.origin.x,
                              request.origin.y)) {
-        throw CliError(full + L"\n壁紙に設定できませんでした", kExitFailed);
+        throw CliError(*file + L"\n壁紙に設定できませんでした", kExitFailed);
     }
-    WriteOut(L"壁紙に設定しました: " + full + L"\n");
+    WriteOut(L"壁紙に設定しました: " + *file + L"\n");
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 #include "cli/console_output.h"
+#include "win/imaging/image_formats.h"
 
 namespace tessera::cli {
 namespace {
@@ -42,7 +43,7 @@ compose
     --desk-mm N=X,Y     モニター N の画面の左上の机上の位置 (mm、y は下向き)。
                         保存した位置のないモニターがあれば、すべてのモニターに指定します
   出力 (少なくとも 1 つ):
-    --output FILE       合成した壁紙画像を保存します (.bmp、.jpg、.jpeg、.gif)
+    --output FILE       合成した壁紙画像を保存します (.bmp、.gif、.jpg、.jpeg、.png)
     --file-image FILE   システムが並べて表示したときに各モニターに正しく映るよう
                         並べ替えた壁紙ファイル画像を保存します
     --set FILE          壁紙ファイル画像を 24 ビットの BMP として保存し、壁紙に設定します
@@ -51,7 +52,8 @@ compose
                         desktop (Windows 8 から)、auto (既定: Windows のバージョンから)
 
 set
-  既存の画像ファイルをそのまま壁紙に設定します。
+  既存の画像ファイルを壁紙に設定します。BMP でない画像は 24 ビットの BMP
+  (プログラムと同じフォルダーの tessera-cli.wallpaper.bmp) に変換してから設定します。
     --style S           0 中央、1 並べて、2 拡大 (3〜5 は並べて表示) (既定 1)
     --background C      デスクトップの背景色 (既定 desktop: 変更しない)
     --wallpaper-origin X,Y  壁紙の原点 (既定 0,0)
@@ -74,11 +76,15 @@ set
 
 }  // namespace
 
+// The formats this computer reads are asked of the system, so they follow the text.
 void ShowUsage(bool toError) {
+    const std::wstring usage = kUsage +
+                               std::wstring(L"\n読み込める画像の形式 (このコンピューター):\n  ") +
+                               codecs::JoinNames(win::ReadableImageFormats(), L"、") + L"\n";
     if (toError) {
-        WriteError(kUsage);
+        WriteError(usage);
     } else {
-        WriteOut(kUsage);
+        WriteOut(usage);
     }
 }
 

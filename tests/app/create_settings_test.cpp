@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
+#include "win/imaging/image_formats.h"
 
 namespace tessera::testing {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(CreateSettingsTest, AFirstSaveWritesTheSectionsInTheirOrder) {
         "\r\nSavePath=",
         "\r\nSaveWallpaperPath=",
         "\r\nSelProgramPath=",
-        "\r\nOpenFilterIndex=1\r\n\r\n",
+        "\r\nOpenFilterIndex=6\r\n\r\n",
         "[WALLPAPERCREATE_Option]\r\nToolBar=1\r\nStatusBar=1\r\nPopupHint=1\r\n",
     };
     std::size_t at = 0;
@@ -75,6 +76,7 @@ TEST_F(CreateSettingsTest, ChoicesComeBackInTheNextRunUnlessShiftAndCtrlAreHeld)
     RunCommand(*page, CreateCommand::FileOpenBmp);  // cancelled
     ASSERT_FALSE(dialogs_.Shown().empty());
     EXPECT_EQ(dialogs_.Shown().back().filterIndex, 2u);
+    EXPECT_NE(ReadFileBytes(settings_).find("OpenFilterIndex=1\r\n"), std::string::npos);
     EXPECT_EQ(dialogs_.Shown().back().initialDir, pictures + L"\\");
     Close();
 
@@ -88,6 +90,35 @@ TEST_F(CreateSettingsTest, ChoicesComeBackInTheNextRunUnlessShiftAndCtrlAreHeld)
     SetTabAreaHeight(*page, 300);
     Close();
     EXPECT_EQ(ReadFileBytes(settings_), stored);
+}
+
+// The stored number keeps naming the entry it named when the dialog began with BMP: a
+// file of that time opens on the same format, one of an unlisted format on "すべての画像".
+TEST_F(CreateSettingsTest, AStoredFilterIndexKeepsItsFormat) {
+    struct Case {
+        int stored;
+        const wchar_t* entry;
+    };
+    const bool heif = codecs::HasExtensionOf(win::ReadableImageFormats(), L"x.heic");
+    const Case cases[] = {{1, L"BMP (*.bmp)"},
+                          {4, L"PNG (*.png)"},
+                          {5, L"TIFF (*.tif;*.tiff)"},
+                          {6, L"すべての画像 ("},
+                          {7, L"すべて(*.*)"},
+                          {8, L"WebP (*.webp)"},
+                          {10, heif ? L"HEIF (" : L"すべての画像 ("},
+                          {99, L"すべての画像 ("}};
+    for (const Case& c : cases) {
+        WriteFileBytes(settings_, "[WALLPAPERCREATE_Dialog]\r\nOpenFilterIndex=" +
+                                      std::to_string(c.stored) + "\r\n");
+        TApp_TOOLWallpaperCreate& page = StartPage();
+        const win::TMyOpenFileDialog& dialog = page.Dialogs().Dialog_Open;
+        std::wstring_view rest = dialog.Filter;
+        for (int i = 1; i < dialog.FilterIndex; ++i)
+            rest = rest.substr(rest.find(L'|', rest.find(L'|') + 1) + 1);
+        EXPECT_TRUE(rest.starts_with(c.entry)) << c.stored;
+        Close();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
+#include "core/image_fixtures.h"
 #include "support/clipboard_lock.h"
 #include "win/imaging/clipboard.h"
 #include "win/system/special_folders.h"
@@ -81,11 +82,18 @@ TEST_F(CreateTabsTest, TabNumbersAreReusedAndNewTabsAppended) {
     EXPECT_EQ(dialogs_.Shown()[0].title, L"壁紙読み込み");
     EXPECT_EQ(dialogs_.Shown()[0].initialDir, win::PictureFolder());
     EXPECT_TRUE(dialogs_.Shown()[0].flags & OFN_ALLOWMULTISELECT);
+    // Every readable format, "すべての画像" first and chosen.
+    const std::wstring& filter = dialogs_.Shown()[0].filter;
+    EXPECT_TRUE(
+        filter.starts_with(L"すべての画像 (*.bmp;*.gif;*.jpeg;*.jpg;*.png;*.tif;*.tiff;"
+                           L"*.webp;*.ico"))
+        << filter;
     EXPECT_NE(
-        dialogs_.Shown()[0].filter.find(L"|すべての画像 (*.bmp;*.gif;*.jpeg;*.jpg;*.png;*.tif;"
-                                        L"*.tiff)|*.bmp;*.gif;*.jpeg;*.jpg;*.png;*.tif;*.tiff|"
-                                        L"すべて(*.*)|*.*"),
+        filter.find(L"|BMP (*.bmp)|*.bmp|GIF (*.gif)|*.gif|JPEG (*.jpeg;*.jpg)|*.jpeg;*.jpg|"
+                    L"PNG (*.png)|*.png|TIFF (*.tif;*.tiff)|*.tif;*.tiff|WebP (*.webp)|*.webp|"),
         std::wstring::npos);
+    EXPECT_TRUE(filter.ends_with(L"|すべて(*.*)|*.*"));
+    EXPECT_EQ(dialogs_.Shown()[0].filterIndex, 1u);
 
     SelectTab(page, 0);
     keys_.Press(VK_SHIFT);
@@ -102,8 +110,8 @@ TEST_F(CreateTabsTest, TabNumbersAreReusedAndNewTabsAppended) {
     EXPECT_TRUE(prompter_.Shown().empty());
 }
 
-// One message for each file that cannot be read (PNG and TIFF are listed by the dialog
-// but not read); the others get their tabs and the last one that loads is active.
+// One message for each file that cannot be read, with the reason; the others get their
+// tabs and the last one that loads is active.
 TEST_F(CreateTabsTest, UnreadableFilesAreReportedOneByOneAndLeaveNoTab) {
     TApp_TOOLWallpaperCreate& page = StartPage();
     const std::wstring broken = folder_.File(L"c.jpeg");
@@ -113,8 +121,11 @@ TEST_F(CreateTabsTest, UnreadableFilesAreReportedOneByOneAndLeaveNoTab) {
     const std::wstring last = Picture(L"d.gif", 4);
     Open(page, {Picture(L"a.bmp", 1), Picture(L"b.bmp", 2), broken, last, png});
     ASSERT_EQ(prompter_.Shown().size(), 2u);
-    EXPECT_EQ(prompter_.Shown()[0].text, broken + L"\r読み込めませんでした");
-    EXPECT_EQ(prompter_.Shown()[1].text, png + L"\r読み込めませんでした");
+    EXPECT_EQ(prompter_.Shown()[0].text, broken +
+                                             L"\r読み込めませんでした\r"
+                                             L"画像ファイルではないか、読み込めない形式です");
+    EXPECT_EQ(prompter_.Shown()[1].text,
+              png + L"\r読み込めませんでした\rPNG の画像が壊れているか、途中で切れています");
     EXPECT_EQ(Captions(page), (std::vector<std::wstring>{L"画像 1", L"画像 2", L"画像 3"}));
     EXPECT_EQ(page.Tabs().ActiveIndex(), 2);
     EXPECT_EQ(page.ActiveImagePage()->SourceFileName(), last);
@@ -126,6 +137,24 @@ TEST_F(CreateTabsTest, UnreadableFilesAreReportedOneByOneAndLeaveNoTab) {
     EXPECT_EQ(prompter_.Shown().size(), 3u);
     EXPECT_EQ(page.Tabs().Count(), 4);
     EXPECT_EQ(page.ActiveImagePage()->SourceFileName(), folder_.File(L"f.bmp"));
+}
+
+// PNG, WebP, TIFF and a PNG named .jpg each open in a tab of their own, transparency
+// composed onto the colour the list shows (the desktop colour after opening).
+TEST_F(CreateTabsTest, EveryReadableFormatOpens) {
+    TApp_TOOLWallpaperCreate& page = StartPage();
+    const char* const files[] = {"rgba8.png", "lossless.webp", "rgb8.tif", "png-named.jpg"};
+    std::vector<std::wstring> paths;
+    for (const char* file : files) paths.push_back(ImageFixtureWidePath(file));
+    Open(page, paths);
+    EXPECT_TRUE(prompter_.Shown().empty());
+    ASSERT_EQ(page.Tabs().Count(), 4);
+    const win::Bitmap& png = page.Tabs().PageAt(0)->SourceImage();
+    ASSERT_EQ(png.Width(), 5);
+    const Color desktop = win::ResolveColor(kDesktopBackgroundRef);
+    EXPECT_EQ(PixelAt(png.Pixels(), 0, 0), desktop);  // alpha 0: the background alone
+    EXPECT_NE(PixelAt(png.Pixels(), 4, 2), desktop);
+    EXPECT_EQ(page.Tabs().PageAt(2)->SourceImage().Height(), 3);
 }
 
 // A blank image is 300 x 300 in the desktop colour, whatever the lists showed, and the

@@ -19,6 +19,7 @@
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/clipboard.h"
+#include "win/imaging/image_files.h"
 #include "win/system/handles.h"
 
 namespace tessera::testing {
@@ -37,8 +38,9 @@ TEST(CreateSaveNames, TheSourceGetsTheChosenEntrysExtensionUnlessItHasIt) {
         {L"C:\\p\\a", 1, L"C:\\p\\a.bmp"},           {L"C:\\p\\a.BMP", 1, L"C:\\p\\a.BMP"},
         {L"C:\\p\\a.gif", 2, L"C:\\p\\a.gif"},       {L"C:\\p\\a.JPG", 3, L"C:\\p\\a.JPG"},
         {L"C:\\p\\a.jpeg", 3, L"C:\\p\\a.jpeg.jpg"}, {L"C:\\p\\a", 4, L"C:\\p\\a.png"},
-        {L"C:\\p\\a", 5, L"C:\\p\\a.tif"},           {L"C:\\p\\a.png", 6, L"C:\\p\\a.png.bmp"},
-        {L"C:\\p\\a.jpg", 7, L"C:\\p\\a.jpg.bmp"},   {L"C:\\p.x\\a", 1, L"C:\\p.x\\a.bmp"},
+        {L"C:\\p\\a", 5, L"C:\\p\\a.bmp"},           {L"C:\\p\\a.png", 5, L"C:\\p\\a.png"},
+        {L"C:\\p\\a.tif", 5, L"C:\\p\\a.tif.bmp"},   {L"C:\\p\\a.JPG", 6, L"C:\\p\\a.JPG"},
+        {L"C:\\p\\a.webp", 6, L"C:\\p\\a.webp.bmp"}, {L"C:\\p.x\\a", 1, L"C:\\p.x\\a.bmp"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::SourceSaveName(c.name, c.filterIndex), c.saved) << c.name << c.filterIndex;
@@ -169,18 +171,19 @@ TEST_F(CreateWallpaperActionsTest, SourceAndMonitorImagesAreSavedUnderTheRulesOf
     EXPECT_EQ(dialogs_.Shown()[0].fileName, L"Blank");  // the dialog shows the name part
 
     // The JPEG entry adds nothing to ".JPG" (the JPEG writer itself names its files
-    // ".jpeg"); PNG and TIFF get their extension but cannot be written.
+    // ".jpeg"); the PNG entry writes a real PNG; "すべての画像" keeps an extension that a
+    // writer knows and adds .bmp to any other.
     AnswerSave(dialogs_, folder_.File(L"kept.JPG"), 3);
     RunCommand(page, CreateCommand::FileSaveSourceAs);
     EXPECT_EQ(LoadedImage(folder_.File(L"kept.jpeg")).Width(), 300);
     EXPECT_EQ(GetFileAttributesW(folder_.File(L"kept.JPG.jpg").c_str()), INVALID_FILE_ATTRIBUTES);
-    for (const auto& [entry, name] : {std::pair{4, L"png"}, std::pair{5, L"tif"}}) {
-        AnswerSave(dialogs_, folder_.File(L"picture"), entry);
-        RunCommand(page, CreateCommand::FileSaveSourceAs);
-        EXPECT_EQ(prompter_.Shown().back().text,
-                  folder_.File(std::wstring(L"picture.") + name) + L"\r保存できませんでした");
-    }
-    EXPECT_EQ(prompter_.Shown().size(), 2u);
+    AnswerSave(dialogs_, folder_.File(L"picture"), 4);
+    RunCommand(page, CreateCommand::FileSaveSourceAs);
+    EXPECT_EQ(win::FormatOfFile(folder_.File(L"picture.png")), codecs::ImageFormat::Png);
+    AnswerSave(dialogs_, folder_.File(L"scan.tif"), 5);
+    RunCommand(page, CreateCommand::FileSaveSourceAs);
+    EXPECT_EQ(LoadedImage(folder_.File(L"scan.tif.bmp")).Width(), 300);
+    EXPECT_TRUE(prompter_.Shown().empty());
 
     // A monitor image: the one monitor's entry saves the whole image; a name without
     // extension fails with the message naming the file alone.

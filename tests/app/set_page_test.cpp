@@ -151,8 +151,8 @@ TEST_F(SetPageTest, ClickingAMissingOnlyEntryAsksAndKeepsIt) {
     prompter_.Answer(IDYES);
     page.ListBox_BmpList().SetCaret(0);
     page.ListBox_BmpListClick();
-    EXPECT_EQ(NewPrompts(),
-              (Texts{missing + L"\rは存在しません。削除しますか", missing + L"\rは開けません"}));
+    EXPECT_EQ(NewPrompts(), (Texts{missing + L"\rは存在しません。削除しますか",
+                                   missing + L"\rは開けません\rファイルが見つかりません"}));
     EXPECT_EQ(Entries(), Texts{missing});
     EXPECT_TRUE(page.CurrentImage().empty());
 }

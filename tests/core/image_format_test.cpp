@@ -14,13 +14,14 @@ TEST(ImageFormatTest, ExtensionIsTheLastDotOfTheFileName) {
     EXPECT_EQ(LowerExtension(L"写真.ＢＭＰ"), L".ＢＭＰ");  // only ASCII letters are folded
 }
 
-TEST(ImageFormatTest, FormatFollowsTheExtensionOnly) {
+TEST(ImageFormatTest, FormatOfAPathFollowsItsExtension) {
     EXPECT_EQ(FormatOfPath(L"x.bmp"), ImageFormat::Bmp);
     EXPECT_EQ(FormatOfPath(L"x.JPEG"), ImageFormat::Jpeg);
     EXPECT_EQ(FormatOfPath(L"x.jpg"), ImageFormat::Jpeg);
     EXPECT_EQ(FormatOfPath(L"x.Gif"), ImageFormat::Gif);
     EXPECT_EQ(FormatOfPath(L"x.ico"), ImageFormat::Icon);
-    for (const wchar_t* other : {L"photo.PNG", L"x.tif", L"x.tiff", L"x", L"x.bmp.txt", L"x.jpe"}) {
+    EXPECT_EQ(FormatOfPath(L"x.tiff"), ImageFormat::Tiff);
+    for (const wchar_t* other : {L"x", L"x.bmp.txt", L"x.jpe", L"a.png\\x"}) {
         EXPECT_EQ(FormatOfPath(other), ImageFormat::Unknown) << other;
     }
 }

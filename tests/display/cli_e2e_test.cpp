@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/compose.h"
+#include "core/image_fixtures.h"
 #include "support/desktop_settings_guard.h"
 #include "support/layouts.h"
 #include "support/program_runs.h"
@@ -129,6 +130,40 @@ TEST_F(CliOnLeftLayout, ComposesTwoPicturesAndSetsThemAsTheCreationPageDoes) {
     for (const std::wstring& path : {first, second, written}) DeleteFileW(path.c_str());
 }
 
+// Pictures of the formats beyond BMP, JPEG and GIF compose as they load in the program,
+// transparency on the --background colour, and --output .png writes a real PNG.
+TEST_F(CliOnLeftLayout, ComposesPngWebPAndTiffAndWritesPng) {
+    const std::wstring png = testing::ImageFixtureWidePath("rgba8.png");
+    const std::wstring tiff = testing::ImageFixtureWidePath("rgb8.tif");
+    const std::wstring out = folder_ + L"tessera_e2e_formats.png";
+    const testing::ProgramRun run =
+        RunCli(L"compose --style center --background 0,0,0 --monitor 1 \"" + png +
+               L"\" --monitor 2 \"" + tiff + L"\" --output \"" + out + L"\"");
+    ASSERT_EQ(run.exitCode, 0u) << testing::Utf8(run.error);
+    EXPECT_EQ(run.out, L"壁紙画像を保存しました: " + out + L"\r\n");
+    EXPECT_EQ(win::FormatOfFile(out), codecs::ImageFormat::Png);
+    Bitmap file;
+    ASSERT_TRUE(win::LoadImageFile(file, out));
+    ASSERT_EQ(file.Width(), 3200);
+
+    const TMyScreen screen(win::EnumerateMonitors);
+    for (const auto& [path, part] :
+         {std::pair{png, Rect{1280, 0, 3200, 1080}}, std::pair{tiff, Rect{0, 0, 1280, 1024}}}) {
+        Bitmap expected;
+        ASSERT_TRUE(win::ComposeWallpaperFromSource(
+            expected, path,
+            {.Style = DisplayStyle::Center, .BackgroundColor = 0, .OutsideColor = kWhite}, screen));
+        for (int y = part.top; y < part.bottom; ++y) {
+            ASSERT_EQ(
+                std::memcmp(file.Pixels().At(part.left, y), expected.Pixels().At(part.left, y),
+                            static_cast<std::size_t>(part.Width()) * 3),
+                0)
+                << testing::Utf8(path) << " row " << y;
+        }
+    }
+    DeleteFileW(out.c_str());
+}
+
 TEST_F(CliOnLeftLayout, ListsTheMonitorsInUtf8) {
     const testing::ProgramRun run = RunCli(L"monitors");
     ASSERT_EQ(run.exitCode, 0u);
@@ -165,7 +200,9 @@ TEST_F(CliOnLeftLayout, BadInputGivesAMessageAndANonZeroExitCode) {
         {L"compose --monitor 3 \"" + text + L"\"" + out, 2, L"モニター 3 はありません"},
         {L"compose a.bmp", 2, L"出力先"},
         {L"compose \"" + folder_ + L"no such picture.jpg\"" + out, 1, L"ファイルが見つかりません"},
-        {L"compose \"" + text + L"\"" + out, 1, L"読み込めませんでした"},
+        {L"compose \"" + text + L"\"" + out, 1,
+         L"読み込めませんでした: 画像ファイルではないか、読み込めない形式です"},
+        {L"compose a.bmp --output x.webp", 2, L"書き出せるのは .bmp、.gif、.jpeg、.jpg、.png"},
         {L"set \"" + folder_ + L"no such picture.bmp\"", 1, L"ファイルが見つかりません"},
         {L"compose --offset", 2, L"値がありません"},
     };

@@ -78,7 +78,7 @@ protected:
 
 TEST_F(ImageFilesTest, RoundTripsEveryWrittenFormatByUnicodeName) {
     const Bitmap picture = Picture();
-    for (const wchar_t* name : {L"壁紙.bmp", L"写真.jpeg", L"絵.gif"}) {
+    for (const wchar_t* name : {L"壁紙.bmp", L"写真.jpeg", L"絵.gif", L"画面.png"}) {
         ASSERT_TRUE(SaveImageFile(picture, Path(name))) << name;
         Bitmap loaded;
         ASSERT_TRUE(LoadImageFile(loaded, Path(name))) << name;
@@ -90,36 +90,53 @@ TEST_F(ImageFilesTest, RoundTripsEveryWrittenFormatByUnicodeName) {
             EXPECT_TRUE(SamePixels(loaded, picture)) << name;
         }
     }
-    EXPECT_EQ(Files(), (std::set<std::wstring>{L"壁紙.bmp", L"写真.jpeg", L"絵.gif"}));
+    EXPECT_EQ(Files(), (std::set<std::wstring>{L"壁紙.bmp", L"写真.jpeg", L"絵.gif", L"画面.png"}));
+    EXPECT_EQ(Content(L"画面.png")[1], 'P');
 }
 
-TEST_F(ImageFilesTest, LoadingFollowsTheExtensionAndFailsWithoutChanges) {
+// The content decides the format: a BMP named .PNG loads; a file that no format
+// recognises, one cut short and a missing one fail, each with its reason, and leave the
+// target as it was.
+TEST_F(ImageFilesTest, LoadingFollowsTheContentAndFailsWithoutChanges) {
     const Bitmap picture = Picture();
     ASSERT_TRUE(SaveBitmapAsBmp(picture, Path(L"real.bmp")));
     Put(L"photo.PNG", Content(L"real.bmp"));  // a BMP under another extension
     Put(L"text.bmp", Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
-    Put(L"text.jpg", Bytes{'n', 'o'});
-    Put(L"text.gif", Bytes{'G', 'I', 'F'});
+    Put(L"text.gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1});
+    Put(L"cut.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
     CreateDirectoryW(Path(L"dir.bmp").c_str(), nullptr);
     Bitmap target(3, 2);
     FillBitmap(target, MakeRgb(1, 2, 3), false);
-    for (const wchar_t* name :
-         {L"photo.PNG", L"missing.bmp", L"dir.bmp", L"text.bmp", L"text.jpg", L"text.gif"}) {
-        EXPECT_FALSE(LoadImageFile(target, Path(name))) << name;
+    struct Case {
+        const wchar_t* name;
+        LoadStatus status;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {
+        {L"missing.bmp", LoadStatus::Missing, L"ファイルが見つかりません"},
+        {L"dir.bmp", LoadStatus::Missing, L"ファイルが見つかりません"},
+        {L"text.bmp", LoadStatus::Unrecognised, L"画像ファイルではないか、読み込めない形式です"},
+        {L"text.gif", LoadStatus::Unreadable, L"GIF の画像が壊れているか、途中で切れています"},
+        {L"cut.png", LoadStatus::Unreadable, L"PNG の画像が壊れているか、途中で切れています"},
+    };
+    for (const Case& c : cases) {
+        const LoadResult read = ReadImageFile(target, Path(c.name));
+        EXPECT_EQ(read.status, c.status) << c.name;
+        EXPECT_EQ(LoadFailureReason(read), c.reason) << c.name;
     }
     EXPECT_FALSE(LoadBmpToBitmap(target, Path(L"missing.bmp")));
     EXPECT_EQ(target.Width(), 3);
     EXPECT_EQ(GetPixel(target.Dc(), 2, 1), RGB(1, 2, 3));
 
     // A successful load keeps the target's brush colour (canvas state).
-    ASSERT_TRUE(LoadImageFile(target, Path(L"real.bmp")));
+    ASSERT_TRUE(LoadImageFile(target, Path(L"photo.PNG")));
     EXPECT_TRUE(SamePixels(target, picture));
     EXPECT_EQ(target.BrushColor(), MakeRgb(1, 2, 3));
 }
 
 TEST_F(ImageFilesTest, WritersNameTheirFilesByTheExtensionRules) {
     const Bitmap picture = Picture();
-    EXPECT_FALSE(SaveImageFile(picture, Path(L"out.png")));
+    EXPECT_FALSE(SaveImageFile(picture, Path(L"out.webp")));
     EXPECT_FALSE(SaveImageFile(picture, Path(L"out.tif")));
     EXPECT_FALSE(SaveImageFile(picture, Path(L"out.ico")));
     EXPECT_TRUE(Files().empty());

@@ -24,8 +24,8 @@ protected:
         GetTempPathW(MAX_PATH, temp);
         root_ = std::wstring(temp) + L"tessera_list_" + std::to_wstring(GetCurrentProcessId()) +
                 L"_" + std::to_wstring(GetTickCount64());
-        for (const wchar_t* name :
-             {L"c.jpg", L"b.BMP", L"a.bmp", L"Thumbs.db", L"sub\\d.bmp", L"nobmp\\x.jpg"}) {
+        for (const wchar_t* name : {L"c.txt", L"e.png", L"b.BMP", L"a.bmp", L"f.WebP", L"Thumbs.db",
+                                    L"sub\\d.jpg", L"nopics\\x.txt"}) {
             const std::filesystem::path path(Path(name));
             std::filesystem::create_directories(path.parent_path());
             CloseHandle(
@@ -48,10 +48,11 @@ protected:
     std::vector<int> opened_;
 };
 
-TEST_F(ImageListFilesTest, AddingAFolderGathersItsBitmapsWithSubfolders) {
+TEST_F(ImageListFilesTest, AddingAFolderGathersItsPicturesWithSubfolders) {
     EXPECT_TRUE(AddPath(list_, root_));
     EXPECT_EQ(Lines(entries_),
-              (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP"), Path(L"sub\\d.bmp")}));
+              (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP"), Path(L"e.png"),
+                                         Path(L"f.WebP"), Path(L"sub\\d.jpg")}));
     EXPECT_EQ(list_.CurrentImage(), Path(L"a.bmp"));
     EXPECT_EQ(list_.FocusRow(), 0);
     EXPECT_EQ(opened_, std::vector<int>{0});
@@ -72,7 +73,7 @@ TEST_F(ImageListFilesTest, AddingAKnownFileMovesTheFocusToItsEntry) {
 TEST_F(ImageListFilesTest, NothingToGatherChangesNothing) {
     list_.SetCurrentImage(L"C:\\current.bmp");
     for (const std::wstring& path :
-         {Path(L"nobmp"), Path(L"c.jpg"), Path(L"missing"), std::wstring()}) {
+         {Path(L"nopics"), Path(L"c.txt"), Path(L"missing"), std::wstring()}) {
         EXPECT_FALSE(AddPath(list_, path)) << path.c_str();
     }
     EXPECT_EQ(entries_.Count(), 0);
@@ -80,14 +81,14 @@ TEST_F(ImageListFilesTest, NothingToGatherChangesNothing) {
     EXPECT_TRUE(opened_.empty());
 }
 
-TEST_F(ImageListFilesTest, AddFilesFiltersBitmapsWhateverTheirOrigin) {
+TEST_F(ImageListFilesTest, AddFilesFiltersPicturesWhateverTheirOrigin) {
     TMyWStrings paths;
-    paths.Add(Path(L"c.jpg"));
+    paths.Add(Path(L"c.txt"));
     paths.Add(Path(L"sub"));
     paths.Add(Path(L"b.BMP"));
     EXPECT_TRUE(AddFiles(list_, paths));
     // The input paths are scanned in path order: the folder's file comes after b.BMP.
-    EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"b.BMP"), Path(L"sub\\d.bmp")}));
+    EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"b.BMP"), Path(L"sub\\d.jpg")}));
     EXPECT_EQ(list_.CurrentImage(), Path(L"b.BMP"));
     EXPECT_TRUE(list_.CanRemove());
 }
@@ -96,9 +97,10 @@ TEST_F(ImageListFilesTest, OneFolderAdditionSkipsSubfolders) {
     for (const std::wstring& folder : {root_, root_ + L"\\"}) {
         entries_.Clear();
         EXPECT_TRUE(AddFolderImages(list_, folder));
-        EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP")}));
+        EXPECT_EQ(Lines(entries_), (std::vector<std::wstring>{Path(L"a.bmp"), Path(L"b.BMP"),
+                                                              Path(L"e.png"), Path(L"f.WebP")}));
     }
-    EXPECT_FALSE(AddFolderImages(list_, Path(L"nobmp")));
+    EXPECT_FALSE(AddFolderImages(list_, Path(L"nopics")));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ Shown ShownBy(const Bitmap& composed) {
     return {ColorAt(composed, 32 + 32, 24), ColorAt(composed, 16, 20), ColorAt(composed, 5, 45)};
 }
 
-TEST(ComposeWallpaperFromFile, ReadsBmpAndJpegAndShowsTheBackgroundForAnythingElse) {
+TEST(ComposeWallpaperFromFile, ReadsEveryPictureAndShowsTheBackgroundForAnythingElse) {
     const std::wstring bmp = TempPath(L"tessera_compose_source.bmp");
     const std::wstring jpeg = TempPath(L"tessera_compose_source.jpeg");
     const std::wstring gif = TempPath(L"tessera_compose_source.gif");
@@ -87,8 +87,10 @@ TEST(ComposeWallpaperFromFile, ReadsBmpAndJpegAndShowsTheBackgroundForAnythingEl
 
     ComposeWallpaperFromFile(composed, jpeg, kStretch, kScreen);
     EXPECT_TRUE(Near(ShownBy(composed).primary, kInk, 4));
+    ComposeWallpaperFromFile(composed, gif, kStretch, kScreen);
+    EXPECT_EQ(ShownBy(composed).left, kInk);
 
-    for (const std::wstring& plain : {gif, text, TempPath(L"tessera_no_such_file.jpg")}) {
+    for (const std::wstring& plain : {text, TempPath(L"tessera_no_such_file.jpg")}) {
         ComposeWallpaperFromFile(composed, plain, kStretch, kScreen);
         EXPECT_EQ(ShownBy(composed).primary, kBackground);
         EXPECT_EQ(ShownBy(composed).left, kBackground);

@@ -1,31 +1,50 @@
 #include "app/create/create_dialogs.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "core/file_names.h"
 #include "win/desktop/system_wallpaper.h"
-#include "win/dialogs/file_dialog_filter.h"
+#include "win/imaging/image_formats.h"
 #include "win/system/special_folders.h"
 
 namespace tessera::app {
 namespace {
 
 constexpr wchar_t kSection[] = L"WALLPAPERCREATE_Dialog";
-constexpr wchar_t kImageFilter[] =
-    L"BMP (*.bmp)|*.bmp|GIF (*.gif)|*.gif|JPEG (*.jpeg;*.jpg)|*.jpeg;*.jpg|PNG (*.png)|*.png|"
-    L"TIFF (*.tif;*.tiff)|*.tif;*.tiff";
 constexpr wchar_t kBitmapFilter[] = L"BMP (*.bmp)|*.bmp|すべて (*.*)|*.*";
+
+// The open dialog's entries by the number the settings file keeps for them: 1 to 7 are
+// the entries of the dialog before it listed every format with "すべての画像" first, so
+// that a file written then opens on the same entry. New formats take the next numbers.
+constexpr std::wstring_view kStoredOpenEntries[] = {L"BMP",
+                                                    L"GIF",
+                                                    L"JPEG",
+                                                    L"PNG",
+                                                    L"TIFF",
+                                                    codecs::kAllImagesName,
+                                                    codecs::kAllFilesName,
+                                                    L"WebP",
+                                                    L"ICO",
+                                                    L"HEIF",
+                                                    L"AVIF",
+                                                    L"JPEG XL",
+                                                    L"JPEG XR"};
+constexpr int kStoredAllImages = 6;
 
 }  // namespace
 
 // Every dialog starts in the user's pictures folder; the wallpaper dialog proposes the
 // current wallpaper's file.
-CreateDialogs::CreateDialogs() {
+CreateDialogs::CreateDialogs()
+    : openEntries_(codecs::OpenFilterEntries(win::ReadableImageFormats())) {
     const std::wstring pictures = win::PictureFolder();
-    const std::wstring imageFilter = win::AppendAllImagesFilter(kImageFilter, L"すべての画像");
     Dialog_Open.Title = L"壁紙読み込み";
-    Dialog_Open.Filter = imageFilter;
+    Dialog_Open.Filter = codecs::FilterText(openEntries_);
+    Dialog_Open.FilterIndex = 1;
     Dialog_Open.Options |= win::ofAllowMultiSelect;
     Dialog_Open.InitialDir = pictures;
-    Dialog_Save.Filter = imageFilter;
+    Dialog_Save.Filter = codecs::FilterText(codecs::SaveFilterEntries(win::WritableImageFormats()));
     Dialog_Save.Options |= win::ofOverwritePrompt;
     Dialog_Save.InitialDir = pictures;
     Dialog_SetWallpaper.Title = L"壁紙ファイルとして保存";
@@ -49,16 +68,35 @@ std::array<CreateDialogs::FolderKey, 4> CreateDialogs::FolderKeys() {
              {L"SelProgramPath", &Dialog_Program.InitialDir}}};
 }
 
+// A stored entry that this computer does not list (a format without a codec here)
+// opens on "すべての画像".
+int CreateDialogs::OpenIndexOfStored(int stored) const {
+    if (stored < 1 || stored > static_cast<int>(std::size(kStoredOpenEntries))) return 1;
+    const int index = codecs::FilterIndexOfName(openEntries_, kStoredOpenEntries[stored - 1]);
+    return index > 0 ? index : 1;
+}
+
+// An entry without a number of its own (a format only the system's codecs name) is kept
+// as "すべての画像".
+int CreateDialogs::StoredOfOpenIndex(int index) const {
+    if (index < 1 || index > static_cast<int>(openEntries_.size())) return kStoredAllImages;
+    const std::wstring& name = openEntries_[index - 1].name;
+    for (std::size_t i = 0; i < std::size(kStoredOpenEntries); ++i) {
+        if (kStoredOpenEntries[i] == name) return static_cast<int>(i) + 1;
+    }
+    return kStoredAllImages;
+}
+
 void CreateDialogs::LoadSettings(TMyIniFile& file) {
     for (const auto& [key, folder] : FolderKeys())
         *folder = file.ReadString(kSection, key, *folder);
-    Dialog_Open.FilterIndex =
-        file.ReadInteger(kSection, L"OpenFilterIndex", Dialog_Open.FilterIndex);
+    Dialog_Open.FilterIndex = OpenIndexOfStored(
+        file.ReadInteger(kSection, L"OpenFilterIndex", StoredOfOpenIndex(Dialog_Open.FilterIndex)));
 }
 
 void CreateDialogs::SaveSettings(TMyIniFile& file) {
     for (const auto& [key, folder] : FolderKeys()) file.WriteString(kSection, key, *folder);
-    file.WriteInteger(kSection, L"OpenFilterIndex", Dialog_Open.FilterIndex);
+    file.WriteInteger(kSection, L"OpenFilterIndex", StoredOfOpenIndex(Dialog_Open.FilterIndex));
 }
 
 }  // namespace tessera::app

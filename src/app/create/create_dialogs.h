@@ -4,7 +4,9 @@
 // filter entry.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/codecs/format_filters.h"
 #include "core/ini_file.h"
 #include "win/dialogs/file_dialog.h"
 
@@ -32,6 +34,10 @@ private:
         std::wstring* folder;
     };
     std::array<FolderKey, 4> FolderKeys();
+    int OpenIndexOfStored(int stored) const;
+    int StoredOfOpenIndex(int index) const;
+
+    std::vector<codecs::FilterEntry> openEntries_;
 };
 
 }  // namespace tessera::app

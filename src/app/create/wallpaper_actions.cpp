@@ -1,6 +1,7 @@
 #include "app/create/wallpaper_actions.h"
 
 #include "app/create/create_dialogs.h"
+#include "core/codecs/codec_table.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
 #include "core/file_names.h"
@@ -13,16 +14,15 @@
 namespace tessera::app {
 namespace {
 
-// The extension each entry of the image filter writes; the combined and all-files
-// entries write BMP.
-const wchar_t* ExtensionOfFilterEntry(int filterIndex) {
-    switch (filterIndex) {
-        case 2: return L".gif";
-        case 3: return L".jpg";
-        case 4: return L".png";
-        case 5: return L".tif";
-        default: return L".bmp";
+// The extension each format entry of the save filter writes. The combined and all-files
+// entries keep an extension that a writer knows, and write BMP otherwise.
+std::wstring ExtensionOfFilterEntry(const std::wstring& name, int filterIndex) {
+    int entry = 0;
+    for (const codecs::Codec& codec : codecs::Codecs()) {
+        if (codec.encode && ++entry == filterIndex) return std::wstring(codec.saveExtension);
     }
+    const codecs::Codec* named = codecs::CodecOfExtension(name);
+    return named && named->encode ? codecs::LowerExtension(name) : L".bmp";
 }
 
 void ReportSaveFailure(const std::wstring& name) {
@@ -41,7 +41,7 @@ std::wstring DialogTitleOf(const std::wstring& caption) {
 // The entry's extension is appended unless the name ends with it in any case: a name in
 // .jpeg saved with the JPEG entry becomes .jpeg.jpg.
 std::wstring SourceSaveName(const std::wstring& name, int filterIndex) {
-    const std::wstring extension = ExtensionOfFilterEntry(filterIndex);
+    const std::wstring extension = ExtensionOfFilterEntry(name, filterIndex);
     return codecs::LowerExtension(name) == extension ? name : name + extension;
 }
 

@@ -22,10 +22,11 @@ HFONT ListRowPainter::BoldOf(HFONT font) {
 }
 
 // Only the visible rows are painted, each with one look-up of its file.
-void ListRowPainter::Paint(const ui::OwnerDrawItem& item, const std::wstring& entry, bool current) {
+void ListRowPainter::Paint(const ui::OwnerDrawItem& item, const std::wstring& entry, bool current,
+                           bool unreadable) {
     FillRect(item.dc, &item.rect, GetSysColorBrush(item.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     int textColor = item.selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
-    if (!IsExistingFile(entry)) textColor = COLOR_GRAYTEXT;
+    if (unreadable || !IsExistingFile(entry)) textColor = COLOR_GRAYTEXT;
     SetTextColor(item.dc, GetSysColor(textColor));
     SetBkMode(item.dc, TRANSPARENT);
     const HFONT plain =

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of ListBox_BmpList: the entry's full path as stored, in bold for the current
-// image and in the grey-text colour when the entry names no existing file.
+// image and in the grey-text colour when the entry names no existing file or one that
+// could not be read as a picture.
 #include <windows.h>
 
 #include <string>
@@ -12,8 +13,9 @@ namespace tessera::app {
 
 class ListRowPainter {
 public:
-    // current: the entry is the current image.
-    void Paint(const ui::OwnerDrawItem& item, const std::wstring& entry, bool current);
+    // current: the entry is the current image; unreadable: its file could not be read.
+    void Paint(const ui::OwnerDrawItem& item, const std::wstring& entry, bool current,
+               bool unreadable = false);
 
 private:
     HFONT BoldOf(HFONT font);

@@ -1,13 +1,14 @@
 #include "app/set/set_dialogs.h"
 
 #include "app/set/file_paths.h"
+#include "core/codecs/format_filters.h"
+#include "win/imaging/image_formats.h"
 #include "win/system/special_folders.h"
 
 namespace tessera::app {
 namespace {
 
 constexpr wchar_t kSection[] = L"WALLPAPERSET_Dialog";
-constexpr wchar_t kBitmapFilter[] = L"BMP (*.bmp)|*.bmp|すべて (*.*)|*.*";
 
 std::optional<std::wstring> ChooseFolder(win::TMyOpenFolderDialog& dialog,
                                          const std::wstring& shiftFolder, bool shift) {
@@ -19,15 +20,18 @@ std::optional<std::wstring> ChooseFolder(win::TMyOpenFolderDialog& dialog,
 
 }  // namespace
 
+// Both file dialogs list every readable format, "すべての画像" first.
 SetDialogs::SetDialogs() {
+    const std::wstring imageFilter =
+        codecs::FilterText(codecs::OpenFilterEntries(win::ReadableImageFormats()));
     Dialog_OpenFile.Title = L"壁紙ファイル読み込み";
-    Dialog_OpenFile.Filter = kBitmapFilter;
+    Dialog_OpenFile.Filter = imageFilter;
     Dialog_OpenFile.Options |= win::ofAllowMultiSelect | win::ofFileMustExist;
     Dialog_OpenFolder.Title = L"フォルダ読み込み";
     Dialog_OpenFolder.Options = win::bfReturnOnlyFsDirs | win::bfReturnFsAncestors |
                                 win::bfNoNewFolderButton | win::bfNewDialogStyle;
     Dialog_FileCmdRename.Title = L"ファイル名変更";
-    Dialog_FileCmdRename.Filter = kBitmapFilter;
+    Dialog_FileCmdRename.Filter = imageFilter;
     Dialog_FileCmdRename.Options =
         win::ofHideReadOnly | win::ofNoChangeDir | win::ofPathMustExist | win::ofEnableSizing;
     Dialog_FileCmdRename.OptionsEx = win::ofExNoPlacesBar;

@@ -21,11 +21,16 @@ bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
     return true;
 }
 
-bool WallpaperPreview::Load(const std::wstring& path) {
-    return win::LoadBmpToBitmap(loaded_, path);
+win::LoadResult WallpaperPreview::Load(const std::wstring& path, Color background) {
+    const win::LoadResult read = win::ReadImageFile(loaded_, path, background);
+    if (!read) return read;
+    transparentPath_ = read.composedAlpha ? path : std::wstring();
+    loadedOnto_ = background;
+    return read;
 }
 
 void WallpaperPreview::Render(DisplayStyle style, Color color) {
+    if (!transparentPath_.empty() && color != loadedOnto_) Load(transparentPath_, color);
     WallpaperParams params;
     params.Style = style;
     params.BackgroundColor = color;

@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "ui/preview_pane.h"
 #include "win/imaging/bitmap.h"
+#include "win/imaging/load_result.h"
 
 namespace tessera::app {
 
@@ -23,10 +24,11 @@ public:
 
     ui::PreviewPane& Pane() { return pane_; }
     ui::PreviewGrid& Grid() { return pane_.Grid(); }
-    // Loads a bitmap file as the image to compose; on failure the old image stays.
-    bool Load(const std::wstring& path);
+    // Loads a picture as the image to compose, transparency composed onto `background`;
+    // on failure the old image stays.
+    win::LoadResult Load(const std::wstring& path, Color background);
     // Composes the loaded image on every monitor, the tiles starting from the monitor at
-    // the desktop's point (0, 0).
+    // the desktop's point (0, 0). A transparent picture is read again onto a new colour.
     void Render(DisplayStyle style, Color color);
     // The caption with both sizes; the image is settled in its area.
     void Renew();
@@ -41,6 +43,8 @@ private:
     ui::PreviewPane pane_;
     win::Bitmap loaded_;
     win::Bitmap composed_;
+    std::wstring transparentPath_;  // the loaded picture, when it has transparency
+    Color loadedOnto_ = 0;          // the colour its transparency was composed onto
 };
 
 // The style combo's entries and the style each stands for.

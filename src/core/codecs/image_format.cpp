@@ -1,5 +1,6 @@
 #include "core/codecs/image_format.h"
 
+#include "core/codecs/codec_table.h"
 #include "core/file_names.h"
 
 namespace tessera::codecs {
@@ -28,12 +29,8 @@ std::wstring LowerExtension(std::wstring_view path) {
 }
 
 ImageFormat FormatOfPath(std::wstring_view path) {
-    const std::wstring extension = LowerExtension(path);
-    if (extension == L".bmp") return ImageFormat::Bmp;
-    if (extension == L".jpg" || extension == L".jpeg") return ImageFormat::Jpeg;
-    if (extension == L".gif") return ImageFormat::Gif;
-    if (extension == L".ico") return ImageFormat::Icon;
-    return ImageFormat::Unknown;
+    const Codec* codec = CodecOfExtension(path);
+    return codec ? codec->format : ImageFormat::Unknown;
 }
 
 std::wstring BmpFileName(std::wstring_view path) {
@@ -41,6 +38,9 @@ std::wstring BmpFileName(std::wstring_view path) {
 }
 std::wstring GifFileName(std::wstring_view path) {
     return WithExtension(path, L".gif");
+}
+std::wstring PngFileName(std::wstring_view path) {
+    return WithExtension(path, L".png");
 }
 
 std::wstring JpegFileName(std::wstring_view path) {

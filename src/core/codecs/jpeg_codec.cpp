@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include "core/codecs/orientation.h"
+
 namespace tessera::codecs {
 namespace {
 
@@ -138,15 +140,8 @@ bool Compress(jpeg_compress_struct* info, ErrorManager* errors, const Bgr24View*
     return true;
 }
 
-}  // namespace
-
-bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& allocate,
-                const DecodeLimits& limits) {
-    return DecodeJpegScaled(
-        file, [](std::int32_t, std::int32_t) { return 8; }, allocate, limits);
-}
-
-bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
+// The pixels as the file stores them, whatever its orientation.
+bool DecodeStoredJpeg(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
                       const PixelAllocator& allocate, const DecodeLimits& limits,
                       const RowsDone& rowsDone) {
     if (file.empty() || file.size() > ULONG_MAX) return false;
@@ -178,6 +173,41 @@ bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker&
                                    static_cast<std::int32_t>(info.output_height));
     if (rowsDone) rowsDone(0);
     return ReadRows(&info, &errors, &out, &rowsDone);
+}
+
+}  // namespace
+
+bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& allocate,
+                const DecodeLimits& limits) {
+    return DecodeJpegScaled(
+        file, [](std::int32_t, std::int32_t) { return 8; }, allocate, limits);
+}
+
+// A picture stored sideways is decoded whole and turned upright: the picker is asked with
+// the upright size, and the rows are reported all at once when they are turned.
+bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
+                      const PixelAllocator& allocate, const DecodeLimits& limits,
+                      const RowsDone& rowsDone) {
+    const int orientation = JpegExifOrientation(file);
+    if (orientation == kUprightOrientation)
+        return DecodeStoredJpeg(file, pickEighths, allocate, limits, rowsDone);
+    const JpegScalePicker uprightPicker = [&](std::int32_t width, std::int32_t height) {
+        const Size upright = OrientedSize({width, height}, orientation);
+        return pickEighths(upright.width, upright.height);
+    };
+    std::int32_t height = 0;
+    const PixelAllocator keepingHeight = [&](std::int32_t w, std::int32_t h) {
+        height = h;
+        return allocate(w, h);
+    };
+    const bool decoded = DecodeUpright(orientation, keepingHeight, [&](const PixelAllocator& into) {
+        return DecodeStoredJpeg(file, uprightPicker, into, limits, {});
+    });
+    if (decoded && rowsDone) {
+        rowsDone(0);
+        rowsDone(height);
+    }
+    return decoded;
 }
 
 int ClampJpegQuality(int quality) {

@@ -1,7 +1,8 @@
 #pragma once
 // JPEG through the IJG libjpeg API: decoding to 24-bit rows at full size or at n/8 of it
-// (the library's DCT scaling, much faster than decoding whole and reducing), and encoding
-// 24-bit rows in colour, baseline (not progressive), at a quality of 1..100.
+// (the library's DCT scaling, much faster than decoding whole and reducing), turned upright
+// by the file's EXIF orientation, and encoding 24-bit rows in colour, baseline (not
+// progressive), at a quality of 1..100.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -5,7 +5,6 @@
 #include <optional>
 #include <thread>
 
-#include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
 #include "core/row_gate.h"
@@ -29,14 +28,8 @@ bool FileExists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// ComposeWallpaperFromFile reads only JPEG and BMP files. Anything else stands for a
-// blank picture of the virtual screen's size in the background colour; drawn in any style
-// it leaves every monitor in the background colour, exactly as no source does, so no
-// source is used instead of drawing a desktop-sized blank.
-bool IsFileSource(const std::wstring& path) {
-    if (!FileExists(path)) return false;
-    const codecs::ImageFormat format = codecs::FormatOfPath(path);
-    return format == codecs::ImageFormat::Jpeg || format == codecs::ImageFormat::Bmp;
+bool IsJpegFile(const std::wstring& path) {
+    return FormatOfFile(path) == codecs::ImageFormat::Jpeg;
 }
 
 codecs::JpegScalePicker SmallestScaleFor(const WallpaperParams& params, const TMyScreen& screen) {
@@ -87,15 +80,15 @@ void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const Wallpap
 // A JPEG is decoded no larger than the monitors need: the full-size pixels are not kept.
 std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
                                                    const WallpaperParams& params,
-                                                   const TMyScreen& screen) {
+                                                   const TMyScreen& screen, Color background) {
     WallpaperSource source;
-    if (codecs::FormatOfPath(path) == codecs::ImageFormat::Jpeg) {
+    if (IsJpegFile(path)) {
         if (!LoadJpegScaledToBitmap(source.pixels, path, SmallestScaleFor(params, screen),
                                     source.fullSize))
             return std::nullopt;
         return source;
     }
-    if (!LoadImageFile(source.pixels, path)) return std::nullopt;
+    if (!ReadImageFile(source.pixels, path, background)) return std::nullopt;
     source.fullSize = {source.pixels.Width(), source.pixels.Height()};
     return source;
 }
@@ -103,12 +96,13 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
 // Decoding a JPEG takes one processor and cannot be shared out: the decoder thread opens
 // the rows as it goes, and the monitors are drawn in bands on the other processors as
 // their rows arrive. The thread is joined even when drawing throws.
-bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
-                                const WallpaperParams& params, const TMyScreen& screen) {
-    if (codecs::FormatOfPath(path) != codecs::ImageFormat::Jpeg) {
-        const std::optional<WallpaperSource> source = LoadWallpaperSource(path, params, screen);
-        if (source) ComposeWallpaper(dest, *source, params, screen);
-        return source.has_value();
+LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
+                                      const WallpaperParams& params, const TMyScreen& screen) {
+    if (!IsJpegFile(path)) {
+        Bitmap picture;
+        const LoadResult read = ReadImageFile(picture, path, params.BackgroundColor);
+        if (read) ComposeWallpaper(dest, picture, params, screen);
+        return read;
     }
     WallpaperSource source;
     RowGate gate;
@@ -124,13 +118,13 @@ bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
                     [&gate](std::int32_t rows) { return gate.Await(rows); });
     }
     decoder.join();
-    return decoded;
+    return {decoded ? LoadStatus::Loaded : LoadStatus::Unreadable, L"JPEG"};
 }
 
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen) {
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
-    if (!IsFileSource(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
+    if (!FileExists(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
         ComposeWallpaper(dest, Bitmap(), params, screen);
 }
 

@@ -11,6 +11,7 @@
 #include "core/screen.h"
 #include "core/tile_anchor.h"
 #include "win/imaging/bitmap.h"
+#include "win/imaging/load_result.h"
 
 namespace tessera::win {
 
@@ -30,24 +31,26 @@ struct WallpaperSource {
 
 // The picture of an image file for composing with `params`: a JPEG decoded at the smallest
 // scale that still fills every monitor (codecs::SmallestJpegScale), any other image as
-// LoadImageFile reads it. nullopt when it cannot be read.
+// ReadImageFile reads it, transparency composed onto `background`. nullopt when it cannot
+// be read.
 std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
                                                    const WallpaperParams& params,
-                                                   const TMyScreen& screen);
+                                                   const TMyScreen& screen,
+                                                   Color background = kWhite);
 
 // ComposeWallpaper of a picture that may have been decoded at a reduced scale.
 void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
                       const TMyScreen& screen);
 
-// LoadWallpaperSource and ComposeWallpaper in one, with the same pixels; a JPEG is drawn
-// while it is still being decoded. False when the file cannot be read: `dest` may then
-// hold part of the picture.
-bool ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
-                                const WallpaperParams& params, const TMyScreen& screen);
+// LoadWallpaperSource and ComposeWallpaper in one, with the same pixels, transparency
+// composed onto the background colour; a JPEG is drawn while it is still being decoded.
+// Fails when the file cannot be read: `dest` may then hold part of the picture.
+LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
+                                      const WallpaperParams& params, const TMyScreen& screen);
 
-// ComposeWallpaper from a JPEG or BMP file (empty name: the current system wallpaper).
-// A file that is missing, of another format or unreadable leaves every monitor in the
-// background colour. A JPEG is decoded as LoadWallpaperSource decodes it.
+// ComposeWallpaper from an image file (empty name: the current system wallpaper). A file
+// that is missing or unreadable leaves every monitor in the background colour. A JPEG is
+// decoded as LoadWallpaperSource decodes it.
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen);
 

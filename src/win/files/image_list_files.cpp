@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
+#include "win/imaging/image_formats.h"
 #include "win/system/handles.h"
 
 namespace tessera::win {
 
 bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found) {
     TMyFileStrings work(observer);
-    work.AddExtension(kImageExtension);
+    for (const std::wstring& extension : ReadableImageExtensions()) work.AddExtension(extension);
     const bool complete = work.ScanList(paths);
     found.AddStrings(work);
     return complete;
@@ -21,15 +22,14 @@ bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStri
     return GatherImageFiles(work, complete ? observer : UninterruptedScan(), found) && complete;
 }
 
-// The names found are scanned again, which applies the ".bmp" check exactly (a search for
-// *.bmp also matches longer extensions through short names); after a stop, the names found
-// so far still are.
+// The names found are scanned again, which applies the image filter; after a stop, the
+// names found so far still are.
 bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found) {
     if (folder.empty()) return true;
     const std::wstring base = folder.back() == L'\\' ? folder : folder + L'\\';
     TMyWStrings names;
     WIN32_FIND_DATAW data;
-    UniqueFind find(FindFirstFileExW((base + L"*.bmp").c_str(), FindExInfoBasic, &data,
+    UniqueFind find(FindFirstFileExW((base + L"*").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     bool complete = true;
     if (find) {

@@ -1,8 +1,8 @@
 #pragma once
 // Gathering image files for the image list: path specifications, one path, one folder
-// without its subfolders. Only ".bmp" files (any case) are ever gathered. The gathering
-// functions touch no list and may run on any thread; the Add functions merge what they
-// gathered into the list.
+// without its subfolders. Only files with the extension of a readable image format (any
+// case) are ever gathered. The gathering functions touch no list and may run on any
+// thread; the Add functions merge what they gathered into the list.
 #include <string>
 
 #include "core/image_list.h"
@@ -10,14 +10,12 @@
 
 namespace tessera::win {
 
-inline constexpr wchar_t kImageExtension[] = L".bmp";
-
 // Appends the image files the path specifications name, in the order a scan finds them;
 // false when the observer stopped the scan (what was found so far is appended).
 bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found);
-// The same for one path specification (any file it names, then the ".bmp" filter).
+// The same for one path specification (any file it names, then the image filter).
 bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found);
-// The ".bmp" files directly inside one folder, without its subfolders.
+// The image files directly inside one folder, without its subfolders.
 bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found);
 
 // Gathers and merges; false when nothing was found.

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/codecs/bmp_codec.h"
+#include "core/codecs/codec_table.h"
 #include "core/codecs/gif_codec.h"
 #include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_codec.h"
 #include "win/files/atomic_file.h"
 #include "win/files/file_stream.h"
 #include "win/imaging/bitmap_operations.h"
+#include "win/imaging/image_decode.h"
 #include "win/system/error_mode.h"
 
 namespace tessera::win {
@@ -32,20 +34,13 @@ bool IsFile(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-codecs::PixelAllocator AllocateInto(Bitmap& bitmap) {
-    return [&bitmap](std::int32_t width, std::int32_t height) {
-        bitmap.Reset(width, height, PixelFormat::Bgr24);
-        return bitmap.Pixels();
-    };
-}
-
 // Reads the file and decodes it straight into `bitmap`.
 bool DecodeFileInto(Bitmap& bitmap, const std::wstring& path, const Decoder& decode,
                     std::optional<Color>& transparent) {
     if (!IsFile(path)) return false;
     try {
         const auto bytes = ReadWholeFile(path, kMaxImageFileBytes);
-        return bytes && decode(*bytes, AllocateInto(bitmap), transparent) && !bitmap.Empty();
+        return bytes && decode(*bytes, BitmapAllocator(bitmap), transparent) && !bitmap.Empty();
     } catch (const std::exception&) {
         return false;  // too large for memory counts as unreadable
     }
@@ -119,16 +114,32 @@ bool HasNoPixels(const Bitmap& bitmap) {
 
 }  // namespace
 
-bool LoadImageFile(Bitmap& bitmap, const std::wstring& path) {
-    if (!IsFile(path)) return false;
-    switch (codecs::FormatOfPath(path)) {
-        case ImageFormat::Gif: return LoadGifToBitmap(bitmap, path);
-        case ImageFormat::Jpeg: return LoadJpegToBitmap(bitmap, path);
-        case ImageFormat::Bmp: return LoadBmpToBitmap(bitmap, path);
-        case ImageFormat::Icon: return LoadIconToBitmap(bitmap, path);
-        case ImageFormat::Unknown: return false;
+LoadResult ReadImageFile(Bitmap& bitmap, const std::wstring& path, Color background) {
+    if (!IsFile(path)) return {LoadStatus::Missing};
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = ReadWholeFile(path, kMaxImageFileBytes);
+    } catch (const std::exception&) {
+        return {LoadStatus::TooLarge};
     }
-    return false;
+    if (!bytes) return {LoadStatus::Unreadable};
+    return DecodeImageBytes(bitmap, *bytes, path, background);
+}
+
+bool LoadImageFile(Bitmap& bitmap, const std::wstring& path) {
+    return static_cast<bool>(ReadImageFile(bitmap, path));
+}
+
+codecs::ImageFormat FormatOfFile(const std::wstring& path) {
+    std::uint8_t head[codecs::kSignatureBytes];
+    std::size_t read = 0;
+    try {
+        read = TFileStreamW(path, TFileStreamW::kOpenRead).Read(head, sizeof head);
+    } catch (const std::exception&) {
+        return ImageFormat::Unknown;
+    }
+    const codecs::Codec* codec = codecs::CodecOfContent(std::span(head, read));
+    return codec ? codec->format : ImageFormat::Unknown;
 }
 
 bool LoadBmpToBitmap(Bitmap& bitmap, const std::wstring& path) {
@@ -203,18 +214,18 @@ bool LoadIconToBitmap(Bitmap& bitmap, const std::wstring& path) {
     return drawn;
 }
 
+// BMP is streamed; the other formats are encoded whole by the table's encoder. A GIF
+// keeps the bitmap's transparent colour.
 bool SaveImageFile(const Bitmap& bitmap, const std::wstring& path) {
-    switch (codecs::FormatOfPath(path)) {
-        case ImageFormat::Gif:
-            if (bitmap.Transparent())
-                return SaveBitmapAsTransparentGif(bitmap, path, bitmap.TransparentColor());
-            return SaveBitmapAsGif(bitmap, path);
-        case ImageFormat::Jpeg: return SaveBitmapAsJpeg(bitmap, path, kDefaultJpegQuality);
-        case ImageFormat::Bmp: return SaveBitmapAsBmp(bitmap, path);
-        case ImageFormat::Icon:
-        case ImageFormat::Unknown: return false;
-    }
-    return false;
+    const codecs::Codec* codec = codecs::CodecOfExtension(path);
+    if (!codec || !codec->encode) return false;
+    if (codec->format == ImageFormat::Bmp) return SaveBitmapAsBmp(bitmap, path);
+    if (HasNoPixels(bitmap)) return true;
+    codecs::EncodeOptions options{.jpegQuality = kDefaultJpegQuality};
+    if (codec->format == ImageFormat::Gif && bitmap.Transparent())
+        options.transparentColor = ResolveColor(bitmap.TransparentColor());
+    return EncodeAndWrite(bitmap, codec->fileName(path),
+                          [&](const Bgr24View& pixels) { return codec->encode(pixels, options); });
 }
 
 bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path) {

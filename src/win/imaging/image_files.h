@@ -1,20 +1,28 @@
 #pragma once
-// Image files by Unicode name: BMP, JPEG and GIF read and written, icons read. The format
-// follows the file name's extension. Every function reports failure by its result and
-// shows nothing; a loader changes the target bitmap only when it succeeds.
+// Image files by Unicode name: every format of the codec table and of the system's codecs
+// read, recognised by content; BMP, JPEG, GIF and PNG written, the format following the
+// name's extension. Every function reports failure by its result and shows nothing; a
+// loader changes the target bitmap only when it succeeds.
 #include <string>
 
 #include "core/codecs/bmp_codec.h"
+#include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_codec.h"
 #include "core/color.h"
 #include "core/geometry.h"
 #include "win/imaging/bitmap.h"
+#include "win/imaging/load_result.h"
 
 namespace tessera::win {
 
 constexpr int kDefaultJpegQuality = 80;
 
+// Any picture this computer reads, turned upright by its EXIF orientation, transparency
+// composed onto `background` (an RGB value or a system-colour reference).
+LoadResult ReadImageFile(Bitmap& bitmap, const std::wstring& path, Color background = kWhite);
 bool LoadImageFile(Bitmap& bitmap, const std::wstring& path);
+// The format the file's first bytes show; Unknown when it cannot be read.
+codecs::ImageFormat FormatOfFile(const std::wstring& path);
 bool LoadBmpToBitmap(Bitmap& bitmap, const std::wstring& path);
 bool LoadJpegToBitmap(Bitmap& bitmap, const std::wstring& path);
 // A JPEG decoded at n/8 of its size, n (1..8) chosen by `pickEighths` from the full size,
@@ -32,6 +40,7 @@ bool LoadIconToBitmap(Bitmap& bitmap, const std::wstring& path);
 
 // Writers replace a file only after the whole new content was written; a failed write
 // leaves the previous file as it was. An empty bitmap is not written, with success.
+// SaveImageFile writes the format of the name's extension; false for one not written.
 bool SaveImageFile(const Bitmap& bitmap, const std::wstring& path);
 bool SaveBitmapAsBmp(const Bitmap& bitmap, const std::wstring& path);
 // A 24-bit BMP under the path as it stands, whatever its extension.
