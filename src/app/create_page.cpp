@@ -148,7 +148,7 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
 }
 
 void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
-    Require(wallpaperPane_.Create(Body().Handle(), win::SmallProgramIcon(L"ICON_WALLPAPER"),
+    Require(wallpaperPane_.Create(Body().Handle(), L"ICON_WALLPAPER",
                                   PreviewDesignCaption(L"壁紙画像")),
             "the wallpaper preview cannot be created");
     Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);

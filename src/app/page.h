@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ini_file.h"
+#include "tool_images.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
@@ -37,7 +38,7 @@ enum class PageCommand : UINT {
 // Where the shared commands and menus differ between the pages.
 struct PageCommandStyle {
     const wchar_t* versionCaption;
-    int versionImage = -1;
+    ui::ImageIndex versionImage;
     ui::Shortcut exitShortcut;
     const wchar_t* optionMenuCaption;  // the menu of the three display options
     const wchar_t* optionMenuName;

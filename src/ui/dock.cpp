@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/desktop/dpi.h"
+
 namespace tessera::ui {
 namespace {
 
@@ -43,6 +45,23 @@ RECT TakeStrip(RECT& area, Align align, SIZE size) {
 void DockLayout::Add(HWND child, Align align) {
     const SIZE size = CurrentSize(child);
     entries_.push_back({child, align, size, {-1, -1}});
+    if (dpi_ == 0) dpi_ = win::DpiOfWindow(child);
+}
+
+// A size someone else set since the last arrangement is taken first, then every size is
+// scaled; the arrangement then uses the scaled sizes.
+void DockLayout::FollowDpi(UINT dpi) {
+    if (dpi_ != 0 && dpi != dpi_) {
+        for (Entry& entry : entries_) {
+            const SIZE current = CurrentSize(entry.child);
+            if (current.cx != entry.assigned.cx || current.cy != entry.assigned.cy)
+                entry.wanted = current;
+            entry.wanted = {MulDiv(entry.wanted.cx, static_cast<int>(dpi), static_cast<int>(dpi_)),
+                            MulDiv(entry.wanted.cy, static_cast<int>(dpi), static_cast<int>(dpi_))};
+            entry.assigned = current;
+        }
+    }
+    dpi_ = dpi;
 }
 
 void DockLayout::SetAlign(HWND child, Align align) {

@@ -2,6 +2,8 @@
 // Docking alignment: children aligned to an edge keep their height (top, bottom) or width
 // (left, right) and take the full length of the remaining space; the client child takes
 // what is left. Children are placed in the order they were added, hidden ones skipped.
+// The sizes are pixels at the DPI of the children when they were added; FollowDpi scales
+// them to a new DPI.
 #include <windows.h>
 
 #include <vector>
@@ -15,6 +17,8 @@ public:
     void Add(HWND child, Align align);
     void SetAlign(HWND child, Align align);
     void Remove(HWND child);
+    // The children's sizes at a new DPI (the window moved to a monitor of another scale).
+    void FollowDpi(UINT dpi);
     // Places the children inside the rectangle (client coordinates of their parent).
     void Arrange(RECT area) const;
 
@@ -29,6 +33,7 @@ private:
         SIZE assigned;
     };
     mutable std::vector<Entry> entries_;
+    UINT dpi_ = 0;
 };
 
 }  // namespace tessera::ui

@@ -1,5 +1,6 @@
 #pragma once
-// The status bar: one owner-drawn panel showing the hint of whatever is under the mouse.
+// The status bar: one owner-drawn panel showing the hint of whatever is under the mouse, as
+// high as a line of its font.
 #include <windows.h>
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     HWND Handle() const { return bar_.get(); }
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
+    // As high as a line of its font, with its margins at the bar's DPI.
+    void FitToFont();
     // The hint panel: one line, vertically centred, 2 pixels in, "&" shown as it is.
     void Draw(const DRAWITEMSTRUCT& draw) const;
 

@@ -2,6 +2,7 @@
 // list, the dialogs' folders and the open dialog's filter entry, and the display options,
 // in the order a first save writes their sections.
 #include "app/create_page.h"
+#include "win/desktop/dpi.h"
 
 namespace tessera::app {
 namespace {
@@ -13,12 +14,15 @@ constexpr wchar_t kOptionSection[] = L"WALLPAPERCREATE_Option";
 }  // namespace
 
 // A missing key leaves the setting as the start-up made it. A height that would hide the
-// tab area is not applied.
+// tab area is not applied. The height is kept in 96-DPI pixels, so that it means the same
+// on a monitor of any scale.
 void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
     ui::Panel& area = tabs_.Area();
     const Size size = area.ClientSize();
-    const int height = file.ReadInteger(kBoundsSection, L"InnerHeight", size.height);
-    if (height > 0 && height != size.height) {
+    const int stored = file.ReadInteger(kBoundsSection, L"InnerHeight",
+                                        win::UnscaleFromDpi(size.height, area.Dpi()));
+    const int height = area.Scale(stored);
+    if (stored > 0 && height != size.height) {
         SetWindowPos(area.Handle(), nullptr, 0, 0, size.width, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Arrange();
@@ -33,7 +37,9 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
 
 // The tile anchor is only read: a hand-written value stays in the file as it is.
 void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
-    file.WriteInteger(kBoundsSection, L"InnerHeight", tabs_.Area().ClientSize().height);
+    ui::Panel& area = tabs_.Area();
+    file.WriteInteger(kBoundsSection, L"InnerHeight",
+                      win::UnscaleFromDpi(area.ClientSize().height, area.Dpi()));
     file.WriteBool(kProgramSection, L"Foreground",
                    ActionFor(CreateCommand::ProgramForeground).Checked());
     launcher_->SaveProgramList(file);

@@ -2,7 +2,7 @@
 // The controls on the right of the creation page's body (Panel_Control): the group
 // "モニター画像設定" with the style, tile-origin, position, colour and apply lists, and the
 // group "壁紙画像" with its two buttons. They hold the choices; what a choice does is the
-// layout group's.
+// layout group's. The panel is as wide as its texts need in the current font.
 #include <windows.h>
 
 #include <string>
@@ -39,9 +39,27 @@ public:
     // 表示"), origin 0, position 0, colour 1 ("デスクトップ"), apply 0.
     void Reset();
 
+    // Places the controls for their texts at the panel's DPI; the panel's width follows.
+    void Layout();
+
 private:
-    bool CreateRow(int row, ui::Label& label, const wchar_t* caption);
-    RECT ListBounds(int row, int droppedRows) const;
+    // Where everything goes, in pixels at the panel's DPI.
+    struct Geometry {
+        int captionHeight = 0;
+        int labelHeight = 0;
+        int listHeight = 0;  // a closed list
+        int rowPitch = 0;
+        int firstRowTop = 0;
+        int layoutBottom = 0;  // of the first frame
+        int buttonsTop = 0;
+        int buttonHeight = 0;
+        int buttonWidth = 0;
+        int left = 0;  // of the labels and the first button
+        int listLeft = 0;
+        int right = 0;  // of the lists and the second button
+        int panelWidth = 0;
+    };
+    Geometry Measure() const;
     void PaintGroups(HDC dc) const;
 
     ui::Panel panel_;
@@ -53,6 +71,7 @@ private:
     ui::ComboBox apply_;
     ui::Button setWallpaper_;
     ui::Button saveWallpaper_;
+    Geometry geometry_;
 };
 
 }  // namespace tessera::app

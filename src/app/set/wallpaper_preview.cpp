@@ -13,9 +13,7 @@ namespace tessera::app {
 WallpaperPreview::WallpaperPreview(ui::Component* owner) : pane_(L"Wallpaper", owner) {}
 
 bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
-    if (!pane_.Create(parent, win::SmallProgramIcon(L"ICON_WALLPAPER"), L"[ 壁紙画像 ]",
-                      bottomSpace))
-        return false;
+    if (!pane_.Create(parent, L"ICON_WALLPAPER", L"[ 壁紙画像 ]", bottomSpace)) return false;
     Grid().SetBitmap(&composed_);
     return true;
 }

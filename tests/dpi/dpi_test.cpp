@@ -1,0 +1,134 @@
+// The program at the DPI of the test prefix: test.sh runs this suite on the two-monitor
+// layout with the prefix set to 96, 144 and 192 DPI (100, 150 and 200 %), and TESSERA_DPI
+// says which. The images must be the ones drawn for that DPI, no text may be cut, stored
+// lengths must keep their meaning, and a first window must take two thirds of the work
+// area.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/app_fixture.h"
+#include "app/create_helpers.h"
+#include "app/first_window.h"
+#include "app/version_dialog.h"
+#include "support/text_fit.h"
+#include "win/desktop/dpi.h"
+#include "win/desktop/monitors.h"
+#include "win/imaging/artwork.h"
+
+namespace tessera::testing {
+namespace {
+
+UINT ExpectedDpi() {
+    const char* dpi = std::getenv("TESSERA_DPI");
+    return dpi ? static_cast<UINT>(std::atoi(dpi)) : win::kDesignDpi;
+}
+
+// The drawn size each tested DPI must use: 100, 150 and 200 % of 16 pixels.
+int ExpectedImageSize() {
+    switch (ExpectedDpi()) {
+        case 144: return 24;
+        case 192: return 32;
+        default: return 16;
+    }
+}
+
+class DpiTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_EQ(win::SystemDpi(), ExpectedDpi()) << "the prefix is not at the DPI of the run";
+    }
+
+    void ExpectTextsFit(HWND root, const char* where) {
+        for (const TextMisfit& misfit : MisfitTexts(root)) ADD_FAILURE() << where << ": " << misfit;
+    }
+};
+
+TEST_F(DpiTest, TheWindowsRunAtTheDpiOfThePrefix) {
+    app::TApp_TOOLWallpaper& window = Start();
+    EXPECT_EQ(win::DpiOfWindow(window.Handle()), ExpectedDpi());
+    EXPECT_EQ(win::ArtworkSize(ExpectedDpi()), ExpectedImageSize());
+}
+
+// At 144 and 192 DPI the buttons are at least 1.5 and 2 times their size at 96 DPI.
+TEST_F(DpiTest, ToolBarsShowTheImagesDrawnForTheDpi) {
+    app::TApp_TOOLWallpaper& window = Start();
+    for (ui::Form* page :
+         {static_cast<ui::Form*>(window.CreatePage()), static_cast<ui::Form*>(window.SetPage())}) {
+        const HWND bar = page->Tools()->Handle();
+        const auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(bar, TB_GETIMAGELIST, 0, 0));
+        ASSERT_NE(images, nullptr);
+        int width = 0, height = 0;
+        ImageList_GetIconSize(images, &width, &height);
+        EXPECT_EQ(width, ExpectedImageSize());
+        EXPECT_EQ(height, ExpectedImageSize());
+        EXPECT_GT(ImageList_GetImageCount(images), 0);
+        RECT button{};
+        ASSERT_TRUE(SendMessageW(bar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button)));
+        EXPECT_GE(button.right - button.left, win::ScaleToDpi(23, ExpectedDpi()));
+        EXPECT_GE(button.bottom - button.top, win::ScaleToDpi(22, ExpectedDpi()));
+        EXPECT_GE(WindowRect(bar).Height(), button.bottom - button.top);
+    }
+}
+
+TEST_F(DpiTest, TheCloseGlyphOfTheTabsIsDrawnForTheDpi) {
+    app::TApp_TOOLWallpaper& window = Start();
+    app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    RunCommand(page, app::CreateCommand::FileNewBackground);
+    EXPECT_EQ(page.Tabs().GlyphSize(), ExpectedImageSize());
+    const RECT tab = page.Tabs().PageControl().ItemRect(0);
+    EXPECT_GE(tab.bottom - tab.top, ExpectedImageSize());
+}
+
+TEST_F(DpiTest, NoTextIsCutOnEitherPage) {
+    app::TApp_TOOLWallpaper& window = Start();
+    RunCommand(*window.CreatePage(), app::CreateCommand::FileNewBackground);
+    PumpMessages();
+    ExpectTextsFit(window.Handle(), "creation page");
+    window.SelectPage(1);
+    PumpMessages();
+    ExpectTextsFit(window.Handle(), "selection page");
+}
+
+TEST_F(DpiTest, NoTextIsCutInTheVersionDialog) {
+    Start();
+    app::THelp_VersionInfo& dialog = app::GetVersionInfoDialog();
+    dialog.SetVersionUrl(L"https://example.com/tessera/guide/index.html");
+    dialog.SetVersionMemo(L"ガイドが見つかりません");
+    ExpectTextsFit(dialog.Handle(), "version dialog");
+}
+
+TEST_F(DpiTest, AFirstWindowTakesTwoThirdsOfTheWorkArea) {
+    const app::TApp_TOOLWallpaper& window = Start();
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const Rect work = win::MonitorWorkArea(MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY));
+    const Rect bounds = WindowRect(window.Handle());
+    EXPECT_EQ(bounds, app::CentredTwoThirds(work));
+    EXPECT_NEAR(bounds.Width(), work.Width() * 2 / 3, 1);
+    EXPECT_NEAR(bounds.Height(), work.Height() * 2 / 3, 1);
+}
+
+// The stored heights are 96-DPI pixels: 200 means 300 pixels at 144 DPI, and what is
+// stored again is 200.
+TEST_F(DpiTest, StoredSplitterPositionsAreIn96DpiPixels) {
+    WriteFileBytes(settings_,
+                   "[WALLPAPERCREATE_Bounds]\r\nInnerHeight=200\r\n"
+                   "[WALLPAPERSET_Bounds]\r\nInnerHeight=180\r\n");
+    app::TApp_TOOLWallpaper& window = Start();
+    EXPECT_EQ(window.CreatePage()->Tabs().Area().ClientSize().height,
+              win::ScaleToDpi(200, ExpectedDpi()));
+    Close();
+    const std::string stored = ReadFileBytes(settings_);
+    EXPECT_NE(stored.find("[WALLPAPERCREATE_Bounds]\r\nInnerHeight=200"), std::string::npos)
+        << stored;
+    EXPECT_NE(stored.find("InnerHeight=180"), std::string::npos) << stored;
+}
+
+}  // namespace
+}  // namespace tessera::testing
