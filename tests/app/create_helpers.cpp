@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/file_names.h"
@@ -157,6 +159,29 @@ void AnswerSave(ScriptedDialogs& dialogs, const std::wstring& name, DWORD filter
 
 bool Listed(app::TApp_TOOLWallpaperSet& page, const std::wstring& path) {
     return page.ImageEntries().IndexOf(path) >= 0;
+}
+
+// A sky that darkens upwards over hills, with a sun.
+void WriteLandscape(const std::wstring& path, int width, int height, double hue) {
+    win::Bitmap picture(width, height);
+    const Bgr24View pixels = picture.Pixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double u = static_cast<double>(x) / width;
+            const double v = static_cast<double>(y) / height;
+            const double hill = 0.62 + 0.08 * std::sin(u * 7.0 + hue) + 0.05 * std::sin(u * 17.0);
+            const double sun = std::hypot(u - 0.7, v - 0.3);
+            double r = 40 + 200 * v * (1 - hue) + 30 * hue, g = 70 + 120 * v,
+                   b = 170 + 80 * hue - 60 * v;
+            if (sun < 0.07) r = 255, g = 230, b = 120;
+            if (v > hill) r = 40 + 30 * hue, g = 110 + 60 * (v - hill), b = 50;
+            std::uint8_t* p = pixels.At(x, y);
+            p[0] = static_cast<std::uint8_t>(std::clamp(b, 0.0, 255.0));
+            p[1] = static_cast<std::uint8_t>(std::clamp(g, 0.0, 255.0));
+            p[2] = static_cast<std::uint8_t>(std::clamp(r, 0.0, 255.0));
+        }
+    }
+    ASSERT_TRUE(win::SaveImageFile(picture, path));
 }
 
 }  // namespace tessera::testing

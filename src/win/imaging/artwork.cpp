@@ -23,7 +23,7 @@ struct Pixels32 {
     int height = 0;
 };
 
-Pixels32 CreatePixels32(int width, int height) {
+BITMAPINFO TopDown32(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -31,6 +31,11 @@ Pixels32 CreatePixels32(int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+Pixels32 CreatePixels32(int width, int height) {
+    const BITMAPINFO info = TopDown32(width, height);
     void* bits = nullptr;
     Pixels32 pixels{
         UniqueBitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)),
@@ -46,13 +51,7 @@ Pixels32 LoadPixels(const wchar_t* name, int size) {
     BITMAP info{};
     GetObjectW(loaded.get(), sizeof info, &info);
     Pixels32 pixels = CreatePixels32(info.bmWidth, std::abs(info.bmHeight));
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = pixels.width;
-    format.bmiHeader.biHeight = -pixels.height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO format = TopDown32(pixels.width, pixels.height);
     const WindowDc screen(nullptr);
     if (!GetDIBits(screen.get(), loaded.get(), 0, static_cast<UINT>(pixels.height), pixels.bits,
                    &format, DIB_RGB_COLORS))
