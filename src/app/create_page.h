@@ -97,6 +97,8 @@ public:
 
 protected:
     void FormCreate() override;
+    void OnResize() override { FitTabArea(); }
+    void OnDpiChanged(UINT dpi, const RECT* suggested) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDropFiles(const std::vector<std::wstring>& names) override;
     ui::PreviewGrid* ZoomTarget() override;
@@ -110,6 +112,7 @@ private:
     void ConnectWallpaperButtons();
     void JoinClipboardChain();
     void LoadWallpaperImage();
+    void FitTabArea();
 
     void Action_FileOpenBmpExecute();
     void Action_FileNewBackgroundExecute();
@@ -158,6 +161,8 @@ private:
     std::unique_ptr<ClipboardViewer> clipboard_;
     int buttonObserver_ = 0;
     bool initialised_ = false;
+    int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
+    int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
 };
 
 }  // namespace tessera::app

@@ -39,6 +39,15 @@ int ExpectedImageSize() {
 
 class DpiTest : public MainWindowTest {
 protected:
+    // The window over the whole work area of its monitor: at 200 % a first window is too
+    // short for the whole tab area.
+    static Rect Enlarge(HWND window) {
+        const Rect work = win::MonitorWorkArea(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY));
+        MoveWindow(window, work.left, work.top, work.Width(), work.Height(), TRUE);
+        PumpMessages();
+        return work;
+    }
+
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_EQ(win::SystemDpi(), ExpectedDpi()) << "the prefix is not at the DPI of the run";
@@ -114,20 +123,42 @@ TEST_F(DpiTest, AFirstWindowTakesTwoThirdsOfTheWorkArea) {
     EXPECT_NEAR(bounds.Height(), work.Height() * 2 / 3, 1);
 }
 
-// The stored heights are 96-DPI pixels: 200 means 300 pixels at 144 DPI, and what is
-// stored again is 200.
+// The stored heights are 96-DPI pixels: 100 means 150 pixels at 144 DPI, and what is
+// stored again is 100.
 TEST_F(DpiTest, StoredSplitterPositionsAreIn96DpiPixels) {
     WriteFileBytes(settings_,
-                   "[WALLPAPERCREATE_Bounds]\r\nInnerHeight=200\r\n"
+                   "[WALLPAPERCREATE_Bounds]\r\nInnerHeight=100\r\n"
                    "[WALLPAPERSET_Bounds]\r\nInnerHeight=180\r\n");
     app::TApp_TOOLWallpaper& window = Start();
+    Enlarge(window.Handle());
     EXPECT_EQ(window.CreatePage()->Tabs().Area().ClientSize().height,
-              win::ScaleToDpi(200, ExpectedDpi()));
+              win::ScaleToDpi(100, ExpectedDpi()));
+    const auto* base = dynamic_cast<ui::Panel*>(window.SetPage()->FindInTree(L"Panel_Base"));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->ClientSize().height, win::ScaleToDpi(180, ExpectedDpi()));
     Close();
     const std::string stored = ReadFileBytes(settings_);
-    EXPECT_NE(stored.find("[WALLPAPERCREATE_Bounds]\r\nInnerHeight=200"), std::string::npos)
+    EXPECT_NE(stored.find("[WALLPAPERCREATE_Bounds]\r\nInnerHeight=100"), std::string::npos)
         << stored;
     EXPECT_NE(stored.find("InnerHeight=180"), std::string::npos) << stored;
+}
+
+// A short window at a large scale: the tab area gives way, so that the layout group with
+// its buttons stays whole; a taller window gives the tab area its height back.
+TEST_F(DpiTest, TheTabAreaGivesWayToTheLayoutGroup) {
+    app::TApp_TOOLWallpaper& window = Start();
+    app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    const Rect bounds = Enlarge(window.Handle());
+    const int height = page.Tabs().Area().ClientSize().height;
+    EXPECT_EQ(height, win::ScaleToDpi(172, ExpectedDpi()));
+    MoveWindow(window.Handle(), bounds.left, bounds.top, bounds.Width(),
+               win::ScaleToDpi(400, ExpectedDpi()), TRUE);
+    PumpMessages();
+    ExpectTextsFit(window.Handle(), "short window");
+    EXPECT_LT(page.Tabs().Area().ClientSize().height, height);
+    MoveWindow(window.Handle(), bounds.left, bounds.top, bounds.Width(), bounds.Height(), TRUE);
+    PumpMessages();
+    EXPECT_EQ(page.Tabs().Area().ClientSize().height, height);
 }
 
 }  // namespace

@@ -42,13 +42,15 @@ class Checker {
 public:
     std::vector<TextMisfit> misfits;
 
+    explicit Checker(HWND root) : root_(root) {}
+
     void Check(HWND window) {
         const std::wstring kind = ClassOf(window);
         const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
         if (kind == WC_STATICW && (style & SS_TYPEMASK) != SS_ICON) {
-            Fit(window, kind, TextOf(window), DT_NOPREFIX, ClientSizeOf(window));
+            Fit(window, kind, TextOf(window), DT_NOPREFIX, Visible(window, ClientSizeOf(window)));
         } else if (kind == WC_BUTTONW) {
-            const SIZE client = ClientSizeOf(window);
+            const SIZE client = Visible(window, ClientSizeOf(window));
             const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
             Fit(window, kind, TextOf(window), 0, {client.cx - 2 * edges, client.cy - edges});
         } else if (kind == WC_COMBOBOXW) {
@@ -61,6 +63,25 @@ public:
     }
 
 private:
+    // The part of the control its ancestors leave visible: a control pushed out of a
+    // panel that is too small is cut as much as a text too long for it.
+    SIZE Visible(HWND window, SIZE size) const {
+        RECT visible{};
+        GetWindowRect(window, &visible);
+        for (HWND parent = GetParent(window); parent; parent = GetParent(parent)) {
+            RECT client{};
+            GetClientRect(parent, &client);
+            MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+            IntersectRect(&visible, &visible, &client);
+            if (parent == root_) break;
+        }
+        RECT own{};
+        GetWindowRect(window, &own);
+        const LONG cutX = (own.right - own.left) - (visible.right - visible.left);
+        const LONG cutY = (own.bottom - own.top) - (visible.bottom - visible.top);
+        return {size.cx - cutX, size.cy - cutY};
+    }
+
     void Fit(HWND window, const std::wstring& kind, const std::wstring& text, UINT format,
              SIZE available) {
         if (text.empty()) return;
@@ -74,7 +95,8 @@ private:
     void CheckCombo(HWND combo, DWORD style) {
         COMBOBOXINFO info{sizeof info};
         if (!GetComboBoxInfo(combo, &info)) return;
-        SIZE available{info.rcItem.right - info.rcItem.left, info.rcItem.bottom - info.rcItem.top};
+        SIZE available = Visible(
+            combo, {info.rcItem.right - info.rcItem.left, info.rcItem.bottom - info.rcItem.top});
         if (style & CBS_OWNERDRAWFIXED)
             available.cx -= static_cast<LONG>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
         const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
@@ -107,6 +129,8 @@ private:
             Fit(tabs, WC_TABCONTROLW, item.pszText, DT_NOPREFIX, available);
         }
     }
+
+    HWND root_;
 };
 
 BOOL CALLBACK CheckChild(HWND child, LPARAM checker) {
@@ -122,7 +146,7 @@ BOOL CALLBACK SendAfterParent(HWND child, LPARAM) {
 }  // namespace
 
 std::vector<TextMisfit> MisfitTexts(HWND root) {
-    Checker checker;
+    Checker checker(root);
     EnumChildWindows(root, &CheckChild, reinterpret_cast<LPARAM>(&checker));
     return checker.misfits;
 }

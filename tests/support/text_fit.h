@@ -1,8 +1,9 @@
 #pragma once
 // Whether the texts of the controls below a window fit them: each text is measured in the
 // control's own font and compared with the room the control gives it (the client width of
-// a label or button, the text area of a combo box, each tab's rectangle). Lists of data
-// (file paths), multi-line text blocks and tool bars are not looked at.
+// a label or button, the text area of a combo box, each tab's rectangle), less what the
+// control's parents cut off. Lists of data (file paths), multi-line text blocks and tool
+// bars are not looked at.
 #include <windows.h>
 
 #include <ostream>

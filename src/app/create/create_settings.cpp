@@ -2,7 +2,6 @@
 // list, the dialogs' folders and the open dialog's filter entry, and the display options,
 // in the order a first save writes their sections.
 #include "app/create_page.h"
-#include "win/desktop/dpi.h"
 
 namespace tessera::app {
 namespace {
@@ -17,15 +16,11 @@ constexpr wchar_t kOptionSection[] = L"WALLPAPERCREATE_Option";
 // tab area is not applied. The height is kept in 96-DPI pixels, so that it means the same
 // on a monitor of any scale.
 void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
-    ui::Panel& area = tabs_.Area();
-    const Size size = area.ClientSize();
-    const int stored = file.ReadInteger(kBoundsSection, L"InnerHeight",
-                                        win::UnscaleFromDpi(size.height, area.Dpi()));
-    const int height = area.Scale(stored);
-    if (stored > 0 && height != size.height) {
-        SetWindowPos(area.Handle(), nullptr, 0, 0, size.width, height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Arrange();
+    const int height = file.ReadInteger(kBoundsSection, L"InnerHeight", tabAreaHeight_);
+    if (height > 0) {
+        tabAreaHeight_ = height;
+        fittedTabAreaHeight_ = tabs_.Area().ClientSize().height;
+        FitTabArea();
     }
     ui::Action& foreground = ActionFor(CreateCommand::ProgramForeground);
     foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
@@ -37,9 +32,8 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
 
 // The tile anchor is only read: a hand-written value stays in the file as it is.
 void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
-    ui::Panel& area = tabs_.Area();
-    file.WriteInteger(kBoundsSection, L"InnerHeight",
-                      win::UnscaleFromDpi(area.ClientSize().height, area.Dpi()));
+    FitTabArea();  // takes a height the user set since
+    file.WriteInteger(kBoundsSection, L"InnerHeight", tabAreaHeight_);
     file.WriteBool(kProgramSection, L"Foreground",
                    ActionFor(CreateCommand::ProgramForeground).Checked());
     launcher_->SaveProgramList(file);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/placement.h"
+#include "win/desktop/monitors.h"
 #include "win/system/handles.h"
 
 namespace tessera::app {
@@ -82,9 +83,11 @@ bool LayoutControls::Create(HWND body) {
 }
 
 // The panel is as wide as its widest text needs, at least its design width; when that
-// changes, the body gives it the new width.
+// changes, the body gives it the new width. The group of the buttons sits below the lists,
+// or beside them when the panel is too short for that.
 void LayoutControls::Layout() {
-    geometry_ = Measure();
+    geometry_ = Measure(false);
+    if (panel_.ClientSize().height < geometry_.neededHeight) geometry_ = Measure(true);
     const Geometry& g = geometry_;
     const std::pair<ui::Label*, ui::Control*> rows[] = {{&styleLabel_, &style_},
                                                         {&originLabel_, &origin_},
@@ -103,10 +106,8 @@ void LayoutControls::Layout() {
         list->SetBounds(
             {g.listLeft, top, g.right, top + g.listHeight + droppedRows[row] * itemHeight});
     }
-    setWallpaper_.SetBounds(
-        {g.left, g.buttonsTop, g.left + g.buttonWidth, g.buttonsTop + g.buttonHeight});
-    saveWallpaper_.SetBounds(
-        {g.right - g.buttonWidth, g.buttonsTop, g.right, g.buttonsTop + g.buttonHeight});
+    setWallpaper_.SetBounds(win::FromWinRect(g.buttons[0]));
+    saveWallpaper_.SetBounds(win::FromWinRect(g.buttons[1]));
     const Size size = panel_.ClientSize();
     if (size.width != g.panelWidth) {
         SetWindowPos(panel_.Handle(), nullptr, 0, 0, g.panelWidth, size.height,
@@ -116,7 +117,11 @@ void LayoutControls::Layout() {
     InvalidateRect(panel_.Handle(), nullptr, TRUE);
 }
 
-LayoutControls::Geometry LayoutControls::Measure() const {
+int LayoutControls::LeastHeight() const {
+    return Measure(true).neededHeight;
+}
+
+LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
     const auto s = [this](int pixels) { return panel_.Scale(pixels); };
     Geometry g;
     g.captionHeight = styleLabel_.TextExtent(kGroupCaptions[0]).cy;
@@ -124,13 +129,12 @@ LayoutControls::Geometry LayoutControls::Measure() const {
     g.listHeight = style_.Bounds().Height();
     g.rowPitch = std::max(s(kRowPitch), g.listHeight + s(kRowGap));
     g.firstRowTop = std::max<int>(s(kFirstRowTop), s(kCaptionTop) + g.captionHeight + s(kRowGap));
-    g.layoutBottom = g.firstRowTop + 5 * g.rowPitch;
-    g.buttonsTop = g.layoutBottom + s(kGroupGap) +
-                   std::max(s(kButtonsBelowCaption), g.captionHeight + s(kRowGap));
-    g.buttonHeight =
+    const int layoutBottom = g.firstRowTop + 5 * g.rowPitch;
+    const int buttonHeight =
         std::max<int>(s(kButtonHeight), setWallpaper_.TextExtent(L"壁").cy + s(kInset));
-    g.buttonWidth =
+    const int buttonWidth =
         std::max({s(kButtonWidth), setWallpaper_.IdealWidth(), saveWallpaper_.IdealWidth()});
+    const int buttonsWidth = 2 * buttonWidth + s(kButtonGap);
     int labelColumn = s(kLabelColumn);
     for (const ui::Label* label :
          {&styleLabel_, &originLabel_, &positionLabel_, &colorLabel_, &applyLabel_})
@@ -139,14 +143,32 @@ LayoutControls::Geometry LayoutControls::Measure() const {
     for (const ui::Control* list :
          std::initializer_list<const ui::Control*>{&style_, &origin_, &position_, &color_, &apply_})
         listColumn = std::max(listColumn, list->IdealWidth());
-    int content =
-        std::max(labelColumn + s(kColumnGap) + listColumn, 2 * g.buttonWidth + s(kButtonGap));
-    for (const wchar_t* caption : kGroupCaptions)
-        content = std::max<int>(content, styleLabel_.TextExtent(caption).cx + s(kInset));
+    const int captionWidth = styleLabel_.TextExtent(kGroupCaptions[0]).cx + s(kInset);
+    int content = std::max(labelColumn + s(kColumnGap) + listColumn, captionWidth);
+    if (!sideBySide) content = std::max(content, buttonsWidth);
     g.left = s(kEdge + kInset);
     g.listLeft = g.left + labelColumn + s(kColumnGap);
     g.right = g.left + content;
-    g.panelWidth = g.right + s(kRightInset + kEdge);
+    const int edge = s(kEdge);
+    g.frames[0] = {edge, s(kCaptionTop), g.right + s(kRightInset), layoutBottom};
+    const int groupGap = s(kGroupGap);
+    const int belowCaption = std::max(s(kButtonsBelowCaption), g.captionHeight + s(kRowGap));
+    const int secondTop = sideBySide ? s(kCaptionTop) : layoutBottom + groupGap;
+    const int secondLeft = sideBySide ? g.frames[0].right + edge : edge;
+    const int buttonsLeft = secondLeft + s(kInset);
+    const int buttonsTop = secondTop + belowCaption;
+    const int secondContent = std::max(
+        buttonsWidth, static_cast<int>(styleLabel_.TextExtent(kGroupCaptions[1]).cx) + s(kInset));
+    const int secondRight =
+        sideBySide ? buttonsLeft + secondContent + s(kRightInset) : g.frames[0].right;
+    g.frames[1] = {secondLeft, secondTop, secondRight, buttonsTop + buttonHeight + groupGap};
+    const int secondButton =
+        sideBySide ? buttonsLeft + buttonWidth + s(kButtonGap) : g.right - buttonWidth;
+    g.buttons[0] = {buttonsLeft, buttonsTop, buttonsLeft + buttonWidth, buttonsTop + buttonHeight};
+    g.buttons[1] = {secondButton, buttonsTop, secondButton + buttonWidth,
+                    buttonsTop + buttonHeight};
+    g.panelWidth = g.frames[1].right + edge;
+    g.neededHeight = std::max(g.frames[0].bottom, g.frames[1].bottom) + edge;
     return g;
 }
 
@@ -158,14 +180,12 @@ void LayoutControls::PaintGroups(HDC dc) const {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkMode(dc, OPAQUE);
     const Geometry& g = geometry_;
-    const int edge = panel_.Scale(kEdge);
-    const int frameRight = g.panelWidth - edge;
-    const int tops[] = {panel_.Scale(kCaptionTop), g.layoutBottom + panel_.Scale(kGroupGap)};
-    const int bottoms[] = {g.layoutBottom, g.buttonsTop + g.buttonHeight + panel_.Scale(kGroupGap)};
     for (std::size_t i = 0; i < std::size(kGroupCaptions); ++i) {
-        RECT frame{edge, tops[i] + g.captionHeight / 2, frameRight, bottoms[i]};
+        RECT frame = g.frames[i];
+        frame.top += g.captionHeight / 2;
         DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
-        RECT text{edge + panel_.Scale(kInset - 2), tops[i], frameRight, tops[i] + g.captionHeight};
+        RECT text{g.frames[i].left + panel_.Scale(kInset - 2), g.frames[i].top, g.frames[i].right,
+                  g.frames[i].top + g.captionHeight};
         DrawTextW(dc, kGroupCaptions[i], -1, &text, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
         DrawTextW(dc, kGroupCaptions[i], -1, &text, DT_SINGLELINE | DT_NOPREFIX);
     }

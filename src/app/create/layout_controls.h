@@ -41,6 +41,8 @@ public:
 
     // Places the controls for their texts at the panel's DPI; the panel's width follows.
     void Layout();
+    // The least height that shows both groups whole (the buttons' group beside the lists).
+    int LeastHeight() const;
 
 private:
     // Where everything goes, in pixels at the panel's DPI.
@@ -50,16 +52,15 @@ private:
         int listHeight = 0;  // a closed list
         int rowPitch = 0;
         int firstRowTop = 0;
-        int layoutBottom = 0;  // of the first frame
-        int buttonsTop = 0;
-        int buttonHeight = 0;
-        int buttonWidth = 0;
-        int left = 0;  // of the labels and the first button
+        int left = 0;  // of the labels
         int listLeft = 0;
-        int right = 0;  // of the lists and the second button
+        int right = 0;      // of the lists
+        RECT frames[2]{};   // the groups, from their captions' top
+        RECT buttons[2]{};  // 壁紙に設定, 壁紙用に保存
         int panelWidth = 0;
+        int neededHeight = 0;
     };
-    Geometry Measure() const;
+    Geometry Measure(bool sideBySide) const;
     void PaintGroups(HDC dc) const;
 
     ui::Panel panel_;
