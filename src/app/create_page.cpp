@@ -125,6 +125,7 @@ void TApp_TOOLWallpaperCreate::CreateMenus() {
 // Top to bottom: the tool bar, the tab area, the splitter that resizes it live, the body
 // with the wallpaper preview and the layout controls at its right, the status bar.
 void TApp_TOOLWallpaperCreate::CreateFrame() {
+    layoutDpi_ = Dpi();
     fittedTabAreaHeight_ = Scale(kTabAreaHeight);
     Require(tabs_.Create(Handle(), fittedTabAreaHeight_), "the tab area cannot be created");
     Dock().Add(tabs_.Area().Handle(), ui::Align::Top);
@@ -216,8 +217,10 @@ LRESULT TApp_TOOLWallpaperCreate::HandleMessage(UINT message, WPARAM wParam, LPA
 // the user's), except that it gives way while the page is too short to show the layout
 // group below it whole: at a large scale on a small monitor the lists and buttons stay.
 void TApp_TOOLWallpaperCreate::FitTabArea() {
-    if (!layout_) return;
     ui::Panel& area = tabs_.Area();
+    // Between the window's move to another scale and the page's own turn (OnDpiChanged)
+    // the sizes are still those of the old DPI.
+    if (!layout_ || area.Dpi() != layoutDpi_) return;
     const int current = area.ClientSize().height;
     if (current != fittedTabAreaHeight_) tabAreaHeight_ = win::UnscaleFromDpi(current, area.Dpi());
     const int room = current + Body().ClientSize().height - layout_->Controls().LeastHeight();
@@ -231,8 +234,9 @@ void TApp_TOOLWallpaperCreate::FitTabArea() {
 }
 
 void TApp_TOOLWallpaperCreate::OnDpiChanged(UINT dpi, const RECT* suggested) {
-    fittedTabAreaHeight_ = win::ScaleToDpi(tabAreaHeight_, dpi);
     WallpaperPage::OnDpiChanged(dpi, suggested);
+    layoutDpi_ = dpi;
+    fittedTabAreaHeight_ = tabs_.Area().ClientSize().height;
     FitTabArea();
 }
 

@@ -163,6 +163,7 @@ private:
     bool initialised_ = false;
     int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
     int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
+    UINT layoutDpi_ = 0;       // the DPI the page's sizes are at
 };
 
 }  // namespace tessera::app

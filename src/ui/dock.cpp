@@ -74,7 +74,25 @@ void DockLayout::Remove(HWND child) {
     std::erase_if(entries_, [child](const Entry& entry) { return entry.child == child; });
 }
 
+// A child that changes its own size while it is placed (a panel fitting its text) asks
+// for another arrangement; it runs once this one is through, never inside it, where the
+// children after it would be placed in the room it had before.
 void DockLayout::Arrange(RECT area) const {
+    if (arranging_) {
+        again_ = true;
+        return;
+    }
+    arranging_ = true;
+    constexpr int kMostRounds = 4;  // a child that changes every time cannot loop for ever
+    for (int round = 0; round < kMostRounds; ++round) {
+        again_ = false;
+        ArrangeOnce(area);
+        if (!again_) break;
+    }
+    arranging_ = false;
+}
+
+void DockLayout::ArrangeOnce(RECT area) const {
     // Edges first in the usual order (top, bottom, left, right), then the client child.
     for (Align align : kOrder) {
         for (Entry& entry : entries_) {

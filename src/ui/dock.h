@@ -23,6 +23,8 @@ public:
     void Arrange(RECT area) const;
 
 private:
+    void ArrangeOnce(RECT area) const;
+
     // wanted: the child's own size; assigned: what Arrange last gave it. A size that
     // differs from the assigned one was set by someone else and becomes the wanted size,
     // so that a squeezed parent does not shrink its children for good.
@@ -34,6 +36,8 @@ private:
     };
     mutable std::vector<Entry> entries_;
     UINT dpi_ = 0;
+    mutable bool arranging_ = false;
+    mutable bool again_ = false;
 };
 
 }  // namespace tessera::ui

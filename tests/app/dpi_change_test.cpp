@@ -37,7 +37,7 @@ TEST_F(DpiChangeTest, AMoveToTwiceTheScaleSwapsTheArtworkAndScalesTheLayout) {
     RunCommand(page, app::CreateCommand::FileNewBackground);
     const UINT before = win::DpiOfWindow(window.Handle());
     const UINT after = 2 * before;
-    MoveWindow(window.Handle(), 0, 0, 600, 450, TRUE);  // twice that fits on the screen
+    MoveWindow(window.Handle(), 0, 0, 800, 500, TRUE);  // twice that fits on the screen
     const Rect bounds = WindowRect(window.Handle());
     const int tabArea = page.Tabs().Area().ClientSize().height;
     const int panel = page.Layout().Controls().Panel().ClientSize().width;

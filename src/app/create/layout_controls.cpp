@@ -33,6 +33,7 @@ constexpr int kDroppedRows = 8;
 constexpr int kPositionRows = 12;  // the position list shows all its entries at once
 constexpr int kColorRows = 12;
 constexpr int kDesktopEntry = 1;
+constexpr int kLeastImageWidth = 200;  // left to the wallpaper image by the groups side by side
 constexpr const wchar_t* kGroupCaptions[] = {L"モニター画像設定", L"壁紙画像"};
 
 }  // namespace
@@ -84,10 +85,13 @@ bool LayoutControls::Create(HWND body) {
 
 // The panel is as wide as its widest text needs, at least its design width; when that
 // changes, the body gives it the new width. The group of the buttons sits below the lists,
-// or beside them when the panel is too short for that.
+// or beside them when the panel is too short for that and the body wide enough.
 void LayoutControls::Layout() {
     geometry_ = Measure(false);
-    if (panel_.ClientSize().height < geometry_.neededHeight) geometry_ = Measure(true);
+    if (panel_.ClientSize().height < geometry_.neededHeight) {
+        const Geometry beside = Measure(true);
+        if (LeavesRoomBeside(beside)) geometry_ = beside;
+    }
     const Geometry& g = geometry_;
     const std::pair<ui::Label*, ui::Control*> rows[] = {{&styleLabel_, &style_},
                                                         {&originLabel_, &origin_},
@@ -118,7 +122,15 @@ void LayoutControls::Layout() {
 }
 
 int LayoutControls::LeastHeight() const {
-    return Measure(true).neededHeight;
+    const Geometry beside = Measure(true);
+    return LeavesRoomBeside(beside) ? beside.neededHeight : Measure(false).neededHeight;
+}
+
+// The groups side by side leave the wallpaper image beside them large enough to see.
+bool LayoutControls::LeavesRoomBeside(const Geometry& beside) const {
+    RECT body{};
+    GetClientRect(GetParent(panel_.Handle()), &body);
+    return body.right - beside.panelWidth >= panel_.Scale(kLeastImageWidth);
 }
 
 LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
@@ -143,9 +155,10 @@ LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
     for (const ui::Control* list :
          std::initializer_list<const ui::Control*>{&style_, &origin_, &position_, &color_, &apply_})
         listColumn = std::max(listColumn, list->IdealWidth());
-    const int captionWidth = styleLabel_.TextExtent(kGroupCaptions[0]).cx + s(kInset);
-    int content = std::max(labelColumn + s(kColumnGap) + listColumn, captionWidth);
-    if (!sideBySide) content = std::max(content, buttonsWidth);
+    const int firstCaption = styleLabel_.TextExtent(kGroupCaptions[0]).cx + s(kInset);
+    const int secondCaption = styleLabel_.TextExtent(kGroupCaptions[1]).cx + s(kInset);
+    int content = std::max(labelColumn + s(kColumnGap) + listColumn, firstCaption);
+    if (!sideBySide) content = std::max({content, buttonsWidth, secondCaption});
     g.left = s(kEdge + kInset);
     g.listLeft = g.left + labelColumn + s(kColumnGap);
     g.right = g.left + content;
@@ -153,20 +166,19 @@ LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
     g.frames[0] = {edge, s(kCaptionTop), g.right + s(kRightInset), layoutBottom};
     const int groupGap = s(kGroupGap);
     const int belowCaption = std::max(s(kButtonsBelowCaption), g.captionHeight + s(kRowGap));
+    // Below the lists the buttons stand side by side; beside them, one above the other.
     const int secondTop = sideBySide ? s(kCaptionTop) : layoutBottom + groupGap;
     const int secondLeft = sideBySide ? g.frames[0].right + edge : edge;
     const int buttonsLeft = secondLeft + s(kInset);
     const int buttonsTop = secondTop + belowCaption;
-    const int secondContent = std::max(
-        buttonsWidth, static_cast<int>(styleLabel_.TextExtent(kGroupCaptions[1]).cx) + s(kInset));
     const int secondRight =
-        sideBySide ? buttonsLeft + secondContent + s(kRightInset) : g.frames[0].right;
-    g.frames[1] = {secondLeft, secondTop, secondRight, buttonsTop + buttonHeight + groupGap};
-    const int secondButton =
-        sideBySide ? buttonsLeft + buttonWidth + s(kButtonGap) : g.right - buttonWidth;
+        sideBySide ? buttonsLeft + std::max(buttonWidth, secondCaption) + s(kRightInset)
+                   : g.frames[0].right;
+    const POINT second = sideBySide ? POINT{buttonsLeft, buttonsTop + buttonHeight + s(kButtonGap)}
+                                    : POINT{g.right - buttonWidth, buttonsTop};
     g.buttons[0] = {buttonsLeft, buttonsTop, buttonsLeft + buttonWidth, buttonsTop + buttonHeight};
-    g.buttons[1] = {secondButton, buttonsTop, secondButton + buttonWidth,
-                    buttonsTop + buttonHeight};
+    g.buttons[1] = {second.x, second.y, second.x + buttonWidth, second.y + buttonHeight};
+    g.frames[1] = {secondLeft, secondTop, secondRight, g.buttons[1].bottom + groupGap};
     g.panelWidth = g.frames[1].right + edge;
     g.neededHeight = std::max(g.frames[0].bottom, g.frames[1].bottom) + edge;
     return g;

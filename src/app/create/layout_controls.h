@@ -41,7 +41,8 @@ public:
 
     // Places the controls for their texts at the panel's DPI; the panel's width follows.
     void Layout();
-    // The least height that shows both groups whole (the buttons' group beside the lists).
+    // The least height that shows both groups whole (the buttons' group beside the lists
+    // where the body is wide enough).
     int LeastHeight() const;
 
 private:
@@ -61,6 +62,7 @@ private:
         int neededHeight = 0;
     };
     Geometry Measure(bool sideBySide) const;
+    bool LeavesRoomBeside(const Geometry& beside) const;
     void PaintGroups(HDC dc) const;
 
     ui::Panel panel_;
