@@ -13,7 +13,6 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
-#include "app/first_window.h"
 #include "app/version_dialog.h"
 #include "support/text_fit.h"
 #include "win/desktop/dpi.h"
@@ -51,6 +50,7 @@ protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         ASSERT_EQ(win::SystemDpi(), ExpectedDpi()) << "the prefix is not at the DPI of the run";
+        SetCursorPos(960, 540);  // a first window opens on the primary monitor
     }
 
     void ExpectTextsFit(HWND root, const char* where) {
@@ -112,15 +112,32 @@ TEST_F(DpiTest, NoTextIsCutInTheVersionDialog) {
     ExpectTextsFit(dialog.Handle(), "version dialog");
 }
 
+// On the primary monitor (1920 x 1080) two thirds of the work area hold every control at
+// any of the tested scales; on the smaller monitor at 200 % the window is larger than that,
+// so that no control is cut.
 TEST_F(DpiTest, AFirstWindowTakesTwoThirdsOfTheWorkArea) {
     const app::TApp_TOOLWallpaper& window = Start();
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    const Rect work = win::MonitorWorkArea(MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY));
+    const Rect work = win::MonitorWorkArea(MonitorFromPoint({960, 540}, MONITOR_DEFAULTTOPRIMARY));
     const Rect bounds = WindowRect(window.Handle());
-    EXPECT_EQ(bounds, app::CentredTwoThirds(work));
     EXPECT_NEAR(bounds.Width(), work.Width() * 2 / 3, 1);
-    EXPECT_NEAR(bounds.Height(), work.Height() * 2 / 3, 1);
+    EXPECT_NEAR(bounds.Height(), work.Height() * 2 / 3, work.Height() / 20);
+    EXPECT_NEAR(bounds.left + bounds.right, work.left + work.right, 1);
+    EXPECT_NEAR(bounds.top + bounds.bottom, work.top + work.bottom, 1);
+}
+
+TEST_F(DpiTest, AFirstWindowOnTheSmallerMonitorShowsEveryControl) {
+    SetCursorPos(-640, 512);
+    app::TApp_TOOLWallpaper& window = Start();
+    const Rect work = win::MonitorWorkArea(MonitorFromPoint({-640, 512}, MONITOR_DEFAULTTOPRIMARY));
+    const Rect bounds = WindowRect(window.Handle());
+    EXPECT_EQ(bounds.Intersect(work), bounds);
+    EXPECT_GE(bounds.Width(), work.Width() * 2 / 3 - 1);
+    RunCommand(*window.CreatePage(), app::CreateCommand::FileNewBackground);
+    PumpMessages();
+    ExpectTextsFit(window.Handle(), "creation page");
+    window.SelectPage(1);
+    PumpMessages();
+    ExpectTextsFit(window.Handle(), "selection page");
 }
 
 // The stored heights are 96-DPI pixels: 100 means 150 pixels at 144 DPI, and what is

@@ -34,6 +34,21 @@ UINT SystemDpi() {
     return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 
+// GetDpiForMonitor came with Windows 8.1, in shcore.dll.
+UINT DpiOfMonitor(HMONITOR monitor) {
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto function = [] {
+        const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
+    constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0, y = 0;
+    if (function && SUCCEEDED(function(monitor, kEffectiveDpi, &x, &y)) && y > 0) return y;
+    return SystemDpi();
+}
+
 // The awareness contexts came with Windows 10 1607; before that only the process-wide
 // flag of Vista exists.
 DpiAwareness ThreadDpiAwareness() {

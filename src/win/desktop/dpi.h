@@ -28,6 +28,8 @@ using ScopedDpiSource = Seam<const DpiSource>::Scope;
 UINT DpiOfWindow(HWND window);
 // The DPI of the system (of the primary monitor for a per-monitor aware program).
 UINT SystemDpi();
+// The DPI of a monitor (the system DPI when the platform cannot say).
+UINT DpiOfMonitor(HMONITOR monitor);
 // A length designed at 96 DPI, at the given DPI (rounded).
 int ScaleToDpi(int designPixels, UINT dpi);
 // A length at the given DPI, back in 96-DPI units (rounded).
