@@ -11,7 +11,6 @@
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/bitmap_operations.h"
-#include "win/imaging/icons.h"
 #include "win/imaging/image_files.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"

@@ -56,6 +56,16 @@ protected:
     void ExpectTextsFit(HWND root, const char* where) {
         for (const TextMisfit& misfit : MisfitTexts(root)) ADD_FAILURE() << where << ": " << misfit;
     }
+
+    // Both pages, the creation page with an image tab.
+    void ExpectPagesFit(app::TApp_TOOLWallpaper& window) {
+        RunCommand(*window.CreatePage(), app::CreateCommand::FileNewBackground);
+        PumpMessages();
+        ExpectTextsFit(window.Handle(), "creation page");
+        window.SelectPage(1);
+        PumpMessages();
+        ExpectTextsFit(window.Handle(), "selection page");
+    }
 };
 
 TEST_F(DpiTest, TheWindowsRunAtTheDpiOfThePrefix) {
@@ -95,13 +105,7 @@ TEST_F(DpiTest, TheCloseGlyphOfTheTabsIsDrawnForTheDpi) {
 }
 
 TEST_F(DpiTest, NoTextIsCutOnEitherPage) {
-    app::TApp_TOOLWallpaper& window = Start();
-    RunCommand(*window.CreatePage(), app::CreateCommand::FileNewBackground);
-    PumpMessages();
-    ExpectTextsFit(window.Handle(), "creation page");
-    window.SelectPage(1);
-    PumpMessages();
-    ExpectTextsFit(window.Handle(), "selection page");
+    ExpectPagesFit(Start());
 }
 
 TEST_F(DpiTest, NoTextIsCutInTheVersionDialog) {
@@ -132,12 +136,7 @@ TEST_F(DpiTest, AFirstWindowOnTheSmallerMonitorShowsEveryControl) {
     const Rect bounds = WindowRect(window.Handle());
     EXPECT_EQ(bounds.Intersect(work), bounds);
     EXPECT_GE(bounds.Width(), work.Width() * 2 / 3 - 1);
-    RunCommand(*window.CreatePage(), app::CreateCommand::FileNewBackground);
-    PumpMessages();
-    ExpectTextsFit(window.Handle(), "creation page");
-    window.SelectPage(1);
-    PumpMessages();
-    ExpectTextsFit(window.Handle(), "selection page");
+    ExpectPagesFit(window);
 }
 
 // The stored heights are 96-DPI pixels: 100 means 150 pixels at 144 DPI, and what is

@@ -6,7 +6,6 @@
 #include "core/component_names.h"
 #include "ui/controls/label.h"
 #include "win/desktop/monitors.h"
-#include "win/imaging/icons.h"
 #include "win/system/keys.h"
 
 namespace tessera::app {
