@@ -69,10 +69,19 @@ for layout in single left above above-shifted three; do
     cleanup
     continue
   fi
+  wine_set_dpi 96  # a run that was stopped at another DPI left it in the prefix
   if [ "$layout" = single ]; then
     run_ctest "Wine, display $layout" --test-dir "$build_dir/win" -L "^(wine|display-single)\$"
   else
     run_ctest "Wine, display $layout" --test-dir "$build_dir/win" -L "^display-$layout\$"
+  fi
+  # The windows at 100, 150 and 200 %: a program reads the prefix's DPI when it starts.
+  if [ "$layout" = left ]; then
+    for dpi in 96 144 192; do
+      wine_set_dpi "$dpi"
+      run_ctest "Wine, display $layout at $dpi DPI" --test-dir "$build_dir/win" -L "^dpi-$dpi\$"
+    done
+    wine_set_dpi 96
   fi
   wine_session_stop
   display_stop

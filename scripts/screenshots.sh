@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Refreshes the README's pictures of both pages and the guide's picture of the physical layout
-# dialog: runs the screenshot tests of the display suite on the virtual three-monitor desktop
-# and copies what they save to docs/screenshot.png (the creation page), docs/selection.png (the
-# selection page) and docs/guide/physical-layout.png (the dialog "物理配置"). The tests make
-# their own sample pictures, so the result depends only on the code. Usage: scripts/screenshots.sh
+# Refreshes the pictures in docs/: runs the screenshot tests of the display suite on the
+# virtual three-monitor desktop and copies what they save to docs/screenshot.png (the creation
+# page), docs/selection.png (the selection page) and docs/guide/physical-layout.png (the dialog
+# "物理配置"), then the screenshot test of the DPI suite on the two-monitor desktop at 144 DPI
+# for docs/screenshot-150.png (the creation page at 150 %). The tests make their own sample
+# pictures, so the result depends only on the code. Usage: scripts/screenshots.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/build.sh"
@@ -20,6 +21,15 @@ declare -A pictures=([screenshot.png]=screenshot.png [selection.png]=selection.p
 for picture in "${!pictures[@]}"; do rm -f "$tests/$picture"; done
 TESSERA_LAYOUT=three "$root/scripts/wine-run.sh" "$build_dir/win" "$tests/tessera_display_tests" \
   --gtest_filter='MainWindowTest.TheMainWindowShowsThreeImageTabsAndTheLayoutGroup:SetPageTest.TheSelectionPageShowsItsListAndPreview:PhysicalDialogTest.TheGuidesPictureOfTheDialog'
+virtual_desktop_stop
+rm -f "$tests/screenshot-150.png"
+virtual_desktop_start left
+wine_set_dpi 144
+TESSERA_LAYOUT=left "$root/scripts/wine-run.sh" "$build_dir/win" "$tests/tessera_dpi_tests" \
+  --gtest_filter='MainWindowTest.TheCreationPageAt150Percent' || status=$?
+wine_set_dpi 96
+[ "${status:-0}" -eq 0 ] || exit "$status"
+pictures[screenshot-150.png]=screenshot-150.png
 for picture in "${!pictures[@]}"; do
   # A skipped test passes without a picture.
   [ -s "$tests/$picture" ] || { echo "screenshots: the tests saved no $picture" >&2; exit 1; }

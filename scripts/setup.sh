@@ -14,6 +14,7 @@ packages=(
   cmark                                     # renders the user guide for the release
   xserver-xorg-core xserver-xorg-video-dummy  # the virtual multi-monitor desktop
   fonts-vlgothic imagemagick x11-utils locales  # Japanese glyphs, screenshots, the ja_JP locale
+  librsvg2-bin                              # renders the artwork's vector sources
 )
 
 missing=()

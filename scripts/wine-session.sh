@@ -1,6 +1,6 @@
 # A persistent wineserver for one display, detached from the callers' pipes so that CTest
 # does not wait for it after every test. Sourced after wine-env.sh; defines
-# wine_session_start and wine_session_stop.
+# wine_session_start, wine_session_stop and wine_set_dpi.
 #
 # - Started with -f in the background, the server could still be setting up its socket when
 #   wineboot came; wineboot then started a server of its own (Debian's wineserver wrapper
@@ -39,4 +39,10 @@ wine_session_stop() {
   "$WINESERVER" -k </dev/null >/dev/null 2>&1 || true  # ends the prefix's processes, then waits
   WINE_SESSION=
   rm -f "$WINEPREFIX.session"
+}
+
+# The DPI of the session's monitors (96 is 100 %); programs started from now on use it.
+wine_set_dpi() { # DPI
+  "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >/dev/null 2>&1
 }

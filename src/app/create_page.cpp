@@ -2,14 +2,15 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/create/create_tables.h"
 #include "ui/wait_cursor.h"
+#include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/bitmap_operations.h"
-#include "win/imaging/icons.h"
 #include "win/imaging/image_files.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
@@ -21,6 +22,7 @@ using enum PageCommand;
 using enum CreateCommand;
 
 constexpr int kTabAreaHeight = 172;  // the design height of PageControl1
+constexpr int kLeastTabAreaHeight = 48;
 constexpr int kSplitterHeight = 7;
 constexpr int kBlankImageSize = 300;
 
@@ -40,7 +42,9 @@ TApp_TOOLWallpaperCreate::TApp_TOOLWallpaperCreate(ui::Component* owner, const P
     : WallpaperPage(kCreatePageTables, owner, context),
       tabs_(this),
       splitter_(L"Splitter1", this),
-      wallpaperPane_(L"Wallpaper", &Body()) {}
+      wallpaperPane_(L"Wallpaper", &Body()),
+      tabAreaHeight_(kTabAreaHeight),
+      fittedTabAreaHeight_(0) {}
 
 // The page leaves the clipboard chain first: messages that reach it while its parts go
 // find no viewer.
@@ -121,12 +125,17 @@ void TApp_TOOLWallpaperCreate::CreateMenus() {
 // Top to bottom: the tool bar, the tab area, the splitter that resizes it live, the body
 // with the wallpaper preview and the layout controls at its right, the status bar.
 void TApp_TOOLWallpaperCreate::CreateFrame() {
-    Require(tabs_.Create(Handle(), Scale(kTabAreaHeight)), "the tab area cannot be created");
+    layoutDpi_ = Dpi();
+    fittedTabAreaHeight_ = Scale(kTabAreaHeight);
+    Require(tabs_.Create(Handle(), fittedTabAreaHeight_), "the tab area cannot be created");
     Dock().Add(tabs_.Area().Handle(), ui::Align::Top);
     Require(splitter_.Create(Handle(), tabs_.Area().Handle(), Scale(kSplitterHeight)),
             "the splitter cannot be created");
     Dock().Add(splitter_.Handle(), ui::Align::Top);
-    splitter_.onMoved = [this] { Arrange(); };
+    splitter_.onMoved = [this] {
+        Arrange();
+        FitTabArea();
+    };
     tabs_.onChange = [this] { PageControl1Change(); };
     tabs_.onCloseGlyph = [this] { Action_FileCloseExecute(); };
     tabs_.AddTab(L"TabSheet_0", L"壁紙画像");  // the design-time tab, removed at the start
@@ -149,7 +158,7 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
 }
 
 void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
-    Require(wallpaperPane_.Create(Body().Handle(), win::SmallProgramIcon(L"ICON_WALLPAPER"),
+    Require(wallpaperPane_.Create(Body().Handle(), L"ICON_WALLPAPER",
                                   PreviewDesignCaption(L"壁紙画像")),
             "the wallpaper preview cannot be created");
     Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);
@@ -202,6 +211,33 @@ LRESULT TApp_TOOLWallpaperCreate::HandleMessage(UINT message, WPARAM wParam, LPA
             return 0;
         default: return WallpaperPage::HandleMessage(message, wParam, lParam);
     }
+}
+
+// The tab area keeps the height the user gave it (a height that FitTabArea did not set is
+// the user's), except that it gives way while the page is too short to show the layout
+// group below it whole: at a large scale on a small monitor the lists and buttons stay.
+void TApp_TOOLWallpaperCreate::FitTabArea() {
+    ui::Panel& area = tabs_.Area();
+    // Between the window's move to another scale and the page's own turn (OnDpiChanged)
+    // the sizes are still those of the old DPI.
+    if (!layout_ || area.Dpi() != layoutDpi_) return;
+    const int current = area.ClientSize().height;
+    if (current != fittedTabAreaHeight_) tabAreaHeight_ = win::UnscaleFromDpi(current, area.Dpi());
+    const int room = current + Body().ClientSize().height - layout_->Controls().LeastHeight();
+    const int height =
+        std::max(area.Scale(kLeastTabAreaHeight), std::min(area.Scale(tabAreaHeight_), room));
+    fittedTabAreaHeight_ = height;
+    if (height == current) return;
+    SetWindowPos(area.Handle(), nullptr, 0, 0, area.ClientSize().width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Arrange();
+}
+
+void TApp_TOOLWallpaperCreate::OnDpiChanged(UINT dpi, const RECT* suggested) {
+    WallpaperPage::OnDpiChanged(dpi, suggested);
+    layoutDpi_ = dpi;
+    fittedTabAreaHeight_ = tabs_.Area().ClientSize().height;
+    FitTabArea();
 }
 
 TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::ActiveImagePage() {

@@ -103,6 +103,8 @@ public:
 
 protected:
     void FormCreate() override;
+    void OnResize() override { FitTabArea(); }
+    void OnDpiChanged(UINT dpi, const RECT* suggested) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDropFiles(const std::vector<std::wstring>& names) override;
     ui::PreviewGrid* ZoomTarget() override;
@@ -116,6 +118,7 @@ private:
     void ConnectWallpaperButtons();
     void JoinClipboardChain();
     void LoadWallpaperImage();
+    void FitTabArea();
 
     void Action_FileOpenBmpExecute();
     void Action_FileNewBackgroundExecute();
@@ -169,6 +172,9 @@ private:
     std::unique_ptr<ClipboardViewer> clipboard_;
     int buttonObserver_ = 0;
     bool initialised_ = false;
+    int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
+    int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
+    UINT layoutDpi_ = 0;       // the DPI the page's sizes are at
 };
 
 }  // namespace tessera::app

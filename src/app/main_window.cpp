@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/first_window.h"
 #include "app/program.h"
 #include "ui/handler_depth.h"
 #include "win/desktop/dpi.h"
@@ -17,8 +18,6 @@ namespace tessera::app {
 namespace {
 
 constexpr wchar_t kBoundsSection[] = L"WALLPAPERSET_Bounds";
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 579;
 constexpr int kCreateTab = 0;
 constexpr int kSetTab = 1;
 
@@ -57,13 +56,9 @@ TApp_TOOLWallpaper::~TApp_TOOLWallpaper() {
 }
 
 bool TApp_TOOLWallpaper::Create() {
-    const UINT dpi = win::DpiOfWindow(nullptr);
-    const int width = win::ScaleToDpi(kDesignWidth, dpi);
-    const int height = win::ScaleToDpi(kDesignHeight, dpi);
-    if (!CreateWindowOfClass(
-            L"TApp_TOOLWallpaper", L"壁紙設定", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
-            RECT{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + width, CW_USEDEFAULT + height},
-            nullptr)) {
+    if (!CreateWindowOfClass(L"TApp_TOOLWallpaper", L"壁紙設定",
+                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
+                             win::ToWinRect(FirstWindowBounds()), nullptr)) {
         return false;
     }
     win::SetApplicationWindow(Handle());
@@ -190,7 +185,10 @@ std::unique_ptr<TMyIniFile> TApp_TOOLWallpaper::OpenSettings() const {
 void TApp_TOOLWallpaper::LoadSettings() {
     if (win::KeysDown({VK_SHIFT, VK_CONTROL})) return;
     const std::unique_ptr<TMyIniFile> file = OpenSettings();
-    win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
+    {
+        const KeepBounds asStored(*this);
+        win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
+    }
     if (setPage_) setPage_->LoadSettings(*file);
     if (createPage_) createPage_->LoadSettings(*file);
 }

@@ -16,6 +16,7 @@
 #include "core/ini_file.h"
 #include "core/param.h"
 #include "core/screen.h"
+#include "tool_images.h"
 #include "ui/form.h"
 #include "ui/long_work.h"
 #include "ui/menu.h"
@@ -41,7 +42,7 @@ enum class PageCommand : UINT {
 // Where the shared commands and menus differ between the pages.
 struct PageCommandStyle {
     const wchar_t* versionCaption;
-    int versionImage = -1;
+    ui::ImageIndex versionImage;
     ui::Shortcut exitShortcut;
     const wchar_t* optionMenuCaption;  // the menu of the three display options
     const wchar_t* optionMenuName;

@@ -117,7 +117,7 @@ void TApp_TOOLWallpaperSet::CreateProgressBar() {
         throw std::runtime_error("the progress bar cannot be created");
     progress_.SetRange({0, 100});
     progress_.SetVisible(false);
-    if (!Tools()->HostControl(progress_.Handle(), Scale(kProgressWidth)))
+    if (!Tools()->HostControl(progress_.Handle(), kProgressWidth))
         throw std::runtime_error("the progress bar cannot be placed on the tool bar");
 }
 

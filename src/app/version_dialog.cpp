@@ -20,6 +20,9 @@ namespace tessera::app {
 namespace {
 
 constexpr int kVerHeight = 40;  // pnlVer
+constexpr int kTextLeft = 40;   // the title and the description, right of the icon
+constexpr int kTextRight = 4;
+constexpr int kLineHeight = 14;
 constexpr int kMemoExtra = 80;  // the text block's height when it has text
 constexpr int kUrlLeft = 8;
 constexpr int kCloseWidth = 88;
@@ -132,8 +135,15 @@ void THelp_VersionInfo::SetVersionMemo(const std::wstring& text) {
     Layout();
 }
 
-// Places the controls for the design sizes at the window's DPI.
+// Places the controls for the design sizes at the window's DPI. The window is at least as
+// wide as its title and description need in its font, and their lines as high.
 void THelp_VersionInfo::Layout() {
+    const UINT dpi = Dpi();
+    const int textWidth = win::UnscaleFromDpi(
+        std::max(lblHelp_Ver_.IdealWidth(), lblHelp_Description_.IdealWidth()), dpi);
+    clientWidth_ = std::max(clientWidth_, kTextLeft + textWidth + kTextRight);
+    const int line =
+        std::max(kLineHeight, win::UnscaleFromDpi(lblHelp_Ver_.TextExtent(L"V").cy, dpi));
     auto s = [this](int pixels) { return Scale(pixels); };
     RECT frame{0, 0, s(clientWidth_), s(clientHeight_)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
@@ -145,8 +155,8 @@ void THelp_VersionInfo::Layout() {
         control.SetBounds({s(left), s(top), s(left + width), s(top + height)});
     };
     place(imgIcon_, 4, 4, 32, 32);
-    place(lblHelp_Ver_, 40, 6, clientWidth_ - 44, 14);
-    place(lblHelp_Description_, 40, 22, clientWidth_ - 44, 14);
+    place(lblHelp_Ver_, kTextLeft, 6, clientWidth_ - kTextLeft - kTextRight, line);
+    place(lblHelp_Description_, kTextLeft, 8 + line, clientWidth_ - kTextLeft - kTextRight, line);
     place(edtMemo_, 4, kVerHeight + 2, clientWidth_ - 8, std::max(0, cmdTop - kVerHeight - 4));
     edtMemo_.SetVisible(memoVisible_);
     place(lblURL_, kUrlLeft, cmdTop + 4, clientWidth_ - 2 * kUrlLeft, 16);

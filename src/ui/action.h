@@ -33,6 +33,21 @@ private:
     UINT value_ = 0;
 };
 
+// The index of an image in the tool bars' strip: made only from a value of an image enum,
+// so a table cannot name an image that does not exist. None by default.
+class ImageIndex {
+public:
+    constexpr ImageIndex() = default;
+    template <typename Image>
+    requires std::is_enum_v<Image>
+    constexpr ImageIndex(Image image) : value_(static_cast<int>(image)) {}
+    constexpr int Value() const { return value_; }
+    constexpr explicit operator bool() const { return value_ >= 0; }
+
+private:
+    int value_ = -1;
+};
+
 enum ActionFlag : unsigned {
     kActionCheckable = 1,  // toggles its check mark when executed
     kActionChecked = 2,    // checked at start
@@ -50,7 +65,7 @@ struct ActionSpec {
     const wchar_t* name = L"";  // the component name (Action_FileOpenBmp)
     const wchar_t* caption = L"";
     const wchar_t* hint = L"";
-    int imageIndex = -1;
+    ImageIndex imageIndex;
     Shortcut shortcut;
     int groupIndex = 0;  // radio group: checking one unchecks the others
     unsigned flags = 0;

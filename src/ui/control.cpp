@@ -141,6 +141,26 @@ int Control::Scale(int designPixels) const {
     return win::ScaleToDpi(designPixels, Dpi());
 }
 
+SIZE Control::TextExtent(std::wstring_view text, bool accessKeys) const {
+    const win::WindowDc dc(Handle());
+    const HFONT font = Font();
+    const win::ScopedSelect select(dc.get(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    RECT rect{};
+    DrawTextW(dc.get(), text.data(), static_cast<int>(text.size()), &rect,
+              DT_CALCRECT | DT_SINGLELINE | (accessKeys ? 0 : DT_NOPREFIX));
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+int Control::ComboChromeWidth() const {
+    COMBOBOXINFO info{sizeof info};
+    if (!GetComboBoxInfo(Handle(), &info)) return Bounds().Width();
+    return Bounds().Width() - (info.rcItem.right - info.rcItem.left);
+}
+
+int Control::IdealWidth() const {
+    return Bounds().Width();
+}
+
 LRESULT Control::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendMessageW(Handle(), message, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/geometry.h"
 #include "ui/component.h"
@@ -48,6 +49,12 @@ public:
     HFONT Font() const;
     UINT Dpi() const;
     int Scale(int designPixels) const;  // a 96-DPI length at the control's DPI
+    // The size of one line of text in the control's font; with accessKeys "&" marks the
+    // access key, else it is shown as it is.
+    SIZE TextExtent(std::wstring_view text, bool accessKeys = false) const;
+    // The width the control needs to show its whole text in its font at its DPI; controls
+    // that show text override it. Layouts take widths from here, never from fixed numbers.
+    virtual int IdealWidth() const;
 
     // The wrapper of a control window, or null for a window without one.
     static Control* FromHandle(HWND window);
@@ -62,6 +69,8 @@ protected:
     // The control's own handling of a message seen by the subclass.
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
     OwnerDrawItem DescribeItem(const DRAWITEMSTRUCT& draw) const;
+    // A combo box's window less its text area (frame and drop-down button), in pixels.
+    int ComboChromeWidth() const;
     // Runs a callback that is set; whether one ran.
     static bool Invoke(const std::function<void()>& callback);
 

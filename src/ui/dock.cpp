@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/desktop/dpi.h"
+
 namespace tessera::ui {
 namespace {
 
@@ -43,6 +45,23 @@ RECT TakeStrip(RECT& area, Align align, SIZE size) {
 void DockLayout::Add(HWND child, Align align) {
     const SIZE size = CurrentSize(child);
     entries_.push_back({child, align, size, {-1, -1}});
+    if (dpi_ == 0) dpi_ = win::DpiOfWindow(child);
+}
+
+// A size someone else set since the last arrangement is taken first, then every size is
+// scaled; the arrangement then uses the scaled sizes.
+void DockLayout::FollowDpi(UINT dpi) {
+    if (dpi_ != 0 && dpi != dpi_) {
+        for (Entry& entry : entries_) {
+            const SIZE current = CurrentSize(entry.child);
+            if (current.cx != entry.assigned.cx || current.cy != entry.assigned.cy)
+                entry.wanted = current;
+            entry.wanted = {MulDiv(entry.wanted.cx, static_cast<int>(dpi), static_cast<int>(dpi_)),
+                            MulDiv(entry.wanted.cy, static_cast<int>(dpi), static_cast<int>(dpi_))};
+            entry.assigned = current;
+        }
+    }
+    dpi_ = dpi;
 }
 
 void DockLayout::SetAlign(HWND child, Align align) {
@@ -55,7 +74,25 @@ void DockLayout::Remove(HWND child) {
     std::erase_if(entries_, [child](const Entry& entry) { return entry.child == child; });
 }
 
+// A child that changes its own size while it is placed (a panel fitting its text) asks
+// for another arrangement; it runs once this one is through, never inside it, where the
+// children after it would be placed in the room it had before.
 void DockLayout::Arrange(RECT area) const {
+    if (arranging_) {
+        again_ = true;
+        return;
+    }
+    arranging_ = true;
+    constexpr int kMostRounds = 4;  // a child that changes every time cannot loop for ever
+    for (int round = 0; round < kMostRounds; ++round) {
+        again_ = false;
+        ArrangeOnce(area);
+        if (!again_) break;
+    }
+    arranging_ = false;
+}
+
+void DockLayout::ArrangeOnce(RECT area) const {
     // Edges first in the usual order (top, bottom, left, right), then the client child.
     for (Align align : kOrder) {
         for (Entry& entry : entries_) {

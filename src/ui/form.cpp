@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "ui/panel.h"
 #include "win/desktop/dpi.h"
 #include "win/system/last_error.h"
 
@@ -83,6 +84,8 @@ void Form::ApplyFont() {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(font_.get()));
+    if (statusBar_) statusBar_->FitToFont();
+    if (toolBar_) toolBar_->ApplyDpi();
 }
 
 bool Form::TranslateShortcut(MSG& message) {
@@ -111,6 +114,10 @@ bool Form::RunCommand(UINT id) {
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == ArrangeMessage()) {
+        Arrange();
+        return 0;
+    }
     switch (message) {
         case WM_SIZE:
             Arrange();
@@ -193,7 +200,7 @@ void Form::OnMenuSelect(HMENU menu, UINT item, UINT flags) {
 void Form::OnDrawItem(const DRAWITEMSTRUCT& draw) {
     if (draw.CtlType == ODT_MENU) {
         const auto* item = reinterpret_cast<const MenuItem*>(draw.itemData);
-        if (item && item->menu) item->menu->Draw(draw);
+        if (item && item->menu) item->menu->Draw(draw, Handle());
         return;
     }
     if (statusBar_ && draw.hwndItem == statusBar_->Handle()) statusBar_->Draw(draw);
@@ -205,15 +212,26 @@ void Form::OnMeasureItem(MEASUREITEMSTRUCT& measure) {
     if (item && item->menu) item->menu->Measure(measure, Handle());
 }
 
-// Follows the monitor's DPI: the system's suggested bounds, then fonts and layout.
-void Form::OnDpiChanged(UINT, const RECT* suggested) {
-    if (suggested && !(GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD)) {
+// Follows the monitor's DPI: the system's suggested bounds (unless the program is placing
+// the window itself), then the docked sizes, fonts (with them the tool bar) and layout.
+void Form::OnDpiChanged(UINT dpi, const RECT* suggested) {
+    const bool topLevel = !(GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD);
+    if (suggested && topLevel && !keepingBounds_) {
         SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    dock_.FollowDpi(dpi);
     ApplyFont();
     Arrange();
+}
+
+Form::KeepBounds::KeepBounds(Form& form) : form_(form), previous_(form.keepingBounds_) {
+    form_.keepingBounds_ = true;
+}
+
+Form::KeepBounds::~KeepBounds() {
+    form_.keepingBounds_ = previous_;
 }
 
 }  // namespace tessera::ui

@@ -50,6 +50,21 @@ public:
     // Runs the action of a command id; true when one ran.
     bool RunCommand(UINT id);
 
+    // While one lives, a move of the program's own that takes the window to a monitor of
+    // another scale keeps the bounds the program gave it (stored bounds stay as stored);
+    // only the contents follow the new DPI.
+    class KeepBounds {
+    public:
+        explicit KeepBounds(Form& form);
+        KeepBounds(const KeepBounds&) = delete;
+        KeepBounds& operator=(const KeepBounds&) = delete;
+        ~KeepBounds();
+
+    private:
+        Form& form_;
+        bool previous_;
+    };
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -82,6 +97,7 @@ private:
     bool popupHints_ = true;
     FontSpec fontSpec_;
     win::UniqueFont font_;
+    bool keepingBounds_ = false;
 };
 
 }  // namespace tessera::ui

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "core/component_names.h"
+#include "win/desktop/dpi.h"
 #include "win/system/handles.h"
 #include "win/system/last_error.h"
 
 namespace tessera::ui {
 
-HFONT CreateMenuFont(bool bold) {
-    NONCLIENTMETRICSW metrics{sizeof metrics};
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+HFONT CreateMenuFont(bool bold, UINT dpi) {
+    NONCLIENTMETRICSW metrics = win::NonClientMetricsForDpi(dpi);
     if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
     return CreateFontIndirectW(&metrics.lfMenuFont);
 }
@@ -279,8 +279,9 @@ void Menu::Refresh() {
 void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(measure.itemData);
     if (!item) return;
+    dpi_ = win::DpiOfWindow(window);
     const win::WindowDc dc(window);
-    win::UniqueFont font(CreateMenuFont(false));
+    win::UniqueFont font(CreateMenuFont(false, dpi_));
     SIZE text{};
     {
         win::ScopedSelect select(dc.get(), font.get());
@@ -289,18 +290,20 @@ void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
             caption += L"    " + item->action->ShortcutText();
         GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text);
     }
-    const UINT height = std::max<UINT>(static_cast<UINT>(GetSystemMetrics(SM_CYMENU)),
-                                       static_cast<UINT>(text.cy) + 4);
-    measure.itemHeight = height;
-    measure.itemWidth =
-        static_cast<UINT>(text.cx) +
-        (item->topLevel ? 8 : height + 2 + static_cast<UINT>(GetSystemMetrics(SM_CXMENUCHECK)));
+    const int height = std::max(win::SystemMetricForDpi(SM_CYMENU, dpi_),
+                                static_cast<int>(text.cy) + win::ScaleToDpi(4, dpi_));
+    const int extra = item->topLevel ? win::ScaleToDpi(8, dpi_)
+                                     : height + win::ScaleToDpi(2, dpi_) +
+                                           win::SystemMetricForDpi(SM_CXMENUCHECK, dpi_);
+    measure.itemHeight = static_cast<UINT>(height);
+    measure.itemWidth = static_cast<UINT>(text.cx + extra);
 }
 
 // The plain painting of an owner-drawn item: highlight, check mark, caption, shortcut.
-void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
+void Menu::Draw(const DRAWITEMSTRUCT& draw, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(draw.itemData);
     if (!item) return;
+    dpi_ = win::DpiOfWindow(window);
     if (item->onDraw) return item->onDraw(draw, *item);
     if (onDrawItem) return onDrawItem(draw, *item);
     const bool selected = (draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
@@ -312,7 +315,7 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
     SetTextColor(dc, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
                                  : disabled ? COLOR_GRAYTEXT
                                             : COLOR_MENUTEXT));
-    win::UniqueFont font(CreateMenuFont((draw.itemState & ODS_DEFAULT) != 0));
+    win::UniqueFont font(CreateMenuFont((draw.itemState & ODS_DEFAULT) != 0, dpi_));
     win::ScopedSelect select(dc, font.get());
     const std::wstring caption = item->Caption();
     if (item->topLevel) {
@@ -321,15 +324,16 @@ void Menu::Draw(const DRAWITEMSTRUCT& draw) const {
     }
     const int square = rect.bottom - rect.top;
     if (draw.itemState & ODS_CHECKED) {
-        RECT mark{rect.left + (square - 16) / 2, rect.top + (square - 16) / 2, 0, 0};
-        mark.right = mark.left + 16;
-        mark.bottom = mark.top + 16;
+        const int size = win::ScaleToDpi(16, dpi_);
+        RECT mark{rect.left + (square - size) / 2, rect.top + (square - size) / 2, 0, 0};
+        mark.right = mark.left + size;
+        mark.bottom = mark.top + size;
         DrawFrameControl(dc, &mark, DFC_MENU, item->IsRadio() ? DFCS_MENUBULLET : DFCS_MENUCHECK);
     }
     RECT textRect{rect.left + square + 2, rect.top, rect.right, rect.bottom};
     DrawTextW(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER);
     if (item->action && !item->action->ShortcutText().empty()) {
-        textRect.right -= GetSystemMetrics(SM_CXMENUCHECK);
+        textRect.right -= win::SystemMetricForDpi(SM_CXMENUCHECK, dpi_);
         const std::wstring shortcut = item->action->ShortcutText();
         DrawTextW(dc, shortcut.c_str(), -1, &textRect,
                   DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);

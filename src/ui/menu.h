@@ -29,8 +29,8 @@ struct MenuItemSpec {
 
 inline constexpr const wchar_t* kSeparator = L"-";
 
-// The system's menu font, in bold for a default item; the caller owns the font.
-HFONT CreateMenuFont(bool bold);
+// The system's menu font at a DPI, in bold for a default item; the caller owns the font.
+HFONT CreateMenuFont(bool bold, UINT dpi);
 
 class Menu;
 
@@ -108,8 +108,11 @@ public:
 
     void Refresh();
     bool OwnerDraw() const { return ownerDraw_; }
+    // Owner-drawn items of the menu shown by the window, at the window's DPI.
     void Measure(MEASUREITEMSTRUCT& measure, HWND window) const;
-    void Draw(const DRAWITEMSTRUCT& draw) const;
+    void Draw(const DRAWITEMSTRUCT& draw, HWND window) const;
+    // The DPI the menu was last measured or drawn at; painters draw at it.
+    UINT Dpi() const { return dpi_; }
     // Replaces the default painting of owner-drawn items.
     std::function<void(const DRAWITEMSTRUCT&, const MenuItem&)> onDrawItem;
 
@@ -126,6 +129,7 @@ private:
     int observer_ = 0;
     win::UniqueMenu menu_;
     bool ownerDraw_;
+    mutable UINT dpi_ = 96;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
 

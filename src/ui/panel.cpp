@@ -23,6 +23,15 @@ void PaintBuffered(HWND window, const std::function<void(HDC, RECT)>& paint) {
     }
 }
 
+UINT ArrangeMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Tessera.Arrange");
+    return message;
+}
+
+void ArrangeParentOf(HWND child) {
+    if (HWND parent = GetParent(child)) SendMessageW(parent, ArrangeMessage(), 0, 0);
+}
+
 bool Panel::Create(HWND parent, RECT bounds, DWORD extraStyle) {
     return CreateWindowOfClass(
         L"TMyPanel", L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | extraStyle, 0,
@@ -41,8 +50,17 @@ void Panel::SetBackgroundColor(Color color) {
 }
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == ArrangeMessage()) {
+        Arrange();
+        return 0;
+    }
     switch (message) {
         case WM_SIZE:
+            Arrange();
+            if (onResize) onResize();
+            return 0;
+        case WM_DPICHANGED_AFTERPARENT:
+            dock_.FollowDpi(Dpi());
             Arrange();
             if (onResize) onResize();
             return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A panel: a child window with a background colour that docks its own children and paints
-// double-buffered; onPaint draws over the background into the off-screen image.
+// double-buffered; onPaint draws over the background into the off-screen image. onResize
+// lays the panel's own children out; it also runs when the panel's DPI changes.
 #include <windows.h>
 
 #include <functional>
@@ -32,6 +33,12 @@ private:
     DockLayout dock_;
     Color color_ = 0x80000000 | COLOR_BTNFACE;
 };
+
+// Asks the parent of a docked window to arrange its children again, after the window
+// changed its own size (a panel that fits its text). Panels and forms answer it.
+void ArrangeParentOf(HWND child);
+// The message ArrangeParentOf sends.
+UINT ArrangeMessage();
 
 // Paints through an off-screen image of the window's client area.
 void PaintBuffered(HWND window, const std::function<void(HDC, RECT)>& paint);

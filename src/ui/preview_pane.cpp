@@ -2,26 +2,23 @@
 
 #include <algorithm>
 
+#include "win/imaging/artwork.h"
 #include "win/system/handles.h"
 
 namespace tessera::ui {
-namespace {
-
-constexpr int kIconSize = 16;
-
-}  // namespace
-
 PreviewPane::PreviewPane(const std::wstring& role, Component* owner)
     : Panel(L"Panel_" + role + L"Base", owner),
       host_(L"Panel_" + role, this, L"Grid_" + role),
       caption_(L"Label_" + role, this),
       icon_(L"Image_" + role + L"Icon", this) {}
 
-bool PreviewPane::Create(HWND parent, HICON icon, const std::wstring& caption, int bottomSpace) {
+bool PreviewPane::Create(HWND parent, const wchar_t* icon, const std::wstring& caption,
+                         int bottomSpace) {
     bottomSpace_ = bottomSpace;
+    iconName_ = icon;
     if (!Panel::Create(parent, RECT{}) || !host_.Create(Handle()) ||
         !caption_.Create(Handle(), caption, RECT{}, TextAlign::Center) ||
-        !icon_.Create(Handle(), icon, RECT{})) {
+        !icon_.Create(Handle(), nullptr, RECT{})) {
         return false;
     }
     onResize = [this] { Layout(); };
@@ -32,7 +29,11 @@ bool PreviewPane::Create(HWND parent, HICON icon, const std::wstring& caption, i
 // The caption line is as high as the icon or the text, whichever is higher.
 void PreviewPane::Layout() {
     const Size size = ClientSize();
-    const int iconSize = Scale(kIconSize);
+    const int iconSize = win::ArtworkSize(Dpi());
+    if (iconSize != iconSize_) {
+        icon_.SetIcon(win::ProgramIcon(iconName_, iconSize));
+        iconSize_ = iconSize;
+    }
     TEXTMETRICW metrics{};
     {
         const win::WindowDc dc(caption_.Handle());

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win/desktop/dpi.h"
 #include "win/system/last_error.h"
 
 namespace tessera::ui {
@@ -18,6 +19,26 @@ StatusBar::StatusBar(std::wstring name, Component* owner, HWND parent, UINT cont
     int right = -1;
     SendMessageW(bar_.get(), SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&right));
     SendMessageW(bar_.get(), SB_SETTEXTW, SBT_OWNERDRAW, 0);
+}
+
+namespace {
+
+constexpr int kTextMargin = 4;  // above and below the text, 96-DPI pixels
+
+}  // namespace
+
+void StatusBar::FitToFont() {
+    const HWND bar = bar_.get();
+    const win::WindowDc dc(bar);
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(bar, WM_GETFONT, 0, 0));
+    const win::ScopedSelect select(dc.get(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.get(), &metrics);
+    const int height = metrics.tmHeight + 2 * win::ScaleToDpi(kTextMargin, win::DpiOfWindow(bar));
+    RECT r{};
+    GetWindowRect(bar, &r);
+    SetWindowPos(bar, nullptr, 0, 0, r.right - r.left, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void StatusBar::SetHint(const std::wstring& hint) {

@@ -1,6 +1,6 @@
 #pragma once
 // The status bar: one owner-drawn panel showing the hint of whatever is under the mouse,
-// or, while long work runs, what it is doing.
+// or, while long work runs, what it is doing; as high as a line of its font.
 #include <windows.h>
 
 #include <string>
@@ -22,6 +22,8 @@ public:
     void SetActivity(const std::wstring& activity);
     // What the panel shows.
     const std::wstring& Text() const { return activity_.empty() ? hint_ : activity_; }
+    // As high as a line of its font, with its margins at the bar's DPI.
+    void FitToFont();
     // The hint panel: one line, vertically centred, 2 pixels in, "&" shown as it is.
     void Draw(const DRAWITEMSTRUCT& draw) const;
 

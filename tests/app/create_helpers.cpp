@@ -34,7 +34,7 @@ void WriteSamplePicture(const std::wstring& path, int width, int height, int see
     ASSERT_TRUE(win::SaveImageFile(SamplePicture(width, height, seed), path));
 }
 
-// One file comes back as its full path; several as the folder followed by the names.
+// A sky that darkens upwards over hills, with a sun.
 void WriteLandscape(const std::wstring& path, int width, int height, double hue) {
     win::Bitmap picture(width, height);
     const Bgr24View pixels = picture.Pixels();
@@ -57,6 +57,7 @@ void WriteLandscape(const std::wstring& path, int width, int height, double hue)
     ASSERT_TRUE(win::SaveImageFile(picture, path));
 }
 
+// One file comes back as its full path; several as the folder followed by the names.
 void AnswerOpenFiles(ScriptedDialogs& dialogs, const std::vector<std::wstring>& paths) {
     std::wstring buffer;
     if (paths.size() == 1) {

@@ -22,9 +22,8 @@ namespace tessera::testing {
 win::Bitmap SamplePicture(int width, int height, int seed = 0);
 // Writes the sample picture as BMP, JPEG or GIF by the path's extension.
 void WriteSamplePicture(const std::wstring& path, int width, int height, int seed = 0);
-
-// A picture to look at, for screenshots: a sky that darkens upwards over hills, with a sun;
-// `hue` shifts the sky between evening (0) and day (1). Written as the extension says.
+// A picture to look at (screenshots): a landscape whose hue, 0 to 1, shifts the sky between
+// evening and day.
 void WriteLandscape(const std::wstring& path, int width, int height, double hue);
 
 // Answers the next open dialog with these files, as a multi-select dialog returns them.

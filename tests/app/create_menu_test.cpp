@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/app_fixture.h"
 #include "app/create/menu_painter.h"
 #include "app/create_helpers.h"
+#include "win/desktop/dpi.h"
+#include "win/imaging/artwork.h"
 
 namespace tessera::testing {
 namespace {
@@ -62,25 +65,29 @@ bool HasPixel(const win::Bitmap& bitmap, COLORREF color) {
     return false;
 }
 
-// The mark in the square: exactly the white pixels of its mask take the text colour.
-void ExpectMark(const PaintedItem& painted, const wchar_t* maskName, COLORREF ink,
+// The mark in the square, drawn at the size for the window's DPI: its opaque pixels take
+// the text colour, its transparent ones leave the background (the edges blend).
+void ExpectMark(HWND window, const PaintedItem& painted, const wchar_t* name, COLORREF ink,
                 COLORREF background) {
-    const win::UniqueBitmap mask(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), maskName, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    ASSERT_TRUE(mask);
-    const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    const win::ScopedSelect select(dc.get(), mask.get());
-    const int inset = (painted.square - 16) / 2;
-    int inked = 0;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            const bool markPixel = GetPixel(dc.get(), x, y) == RGB(255, 255, 255);
-            inked += markPixel;
-            EXPECT_EQ(PixelAt(painted.bitmap, inset + x, inset + y), markPixel ? ink : background)
+    const int size = win::ArtworkSize(win::DpiOfWindow(window));
+    const win::UniqueBitmap mark = win::LoadArtwork(name, size);
+    DIBSECTION dib{};
+    ASSERT_EQ(GetObjectW(mark.get(), sizeof dib, &dib), static_cast<int>(sizeof dib));
+    ASSERT_EQ(dib.dsBm.bmBitsPixel, 32);
+    const auto* bits = static_cast<const std::uint8_t*>(dib.dsBm.bmBits);
+    const int inset = (painted.square - size) / 2;
+    int opaque = 0;
+    for (int y = 0; y < size; ++y) {
+        const int row = dib.dsBmih.biHeight > 0 ? size - 1 - y : y;
+        for (int x = 0; x < size; ++x) {
+            const std::uint8_t alpha = bits[row * dib.dsBm.bmWidthBytes + x * 4 + 3];
+            if (alpha != 0 && alpha != 255) continue;
+            opaque += alpha == 255;
+            EXPECT_EQ(PixelAt(painted.bitmap, inset + x, inset + y), alpha ? ink : background)
                 << x << "," << y;
         }
     }
-    EXPECT_GT(inked, 8);
+    EXPECT_GT(opaque, 4);
 }
 
 TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
@@ -116,15 +123,17 @@ TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
     const auto checked =
         std::find_if(styles.begin(), styles.end(), [](auto* e) { return Checked(*e); });
     ASSERT_NE(checked, styles.end());
-    ExpectMark(Paint(window.Handle(), **checked, ODS_CHECKED), L"MENU_RADIOMASK", text, face);
-    ExpectMark(Paint(window.Handle(), **checked, ODS_CHECKED | ODS_SELECTED), L"MENU_RADIOMASK",
-               GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
+    ExpectMark(window.Handle(), Paint(window.Handle(), **checked, ODS_CHECKED), L"MENU_RADIO", text,
+               face);
+    ExpectMark(window.Handle(), Paint(window.Handle(), **checked, ODS_CHECKED | ODS_SELECTED),
+               L"MENU_RADIO", GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
     // A checked action that is no radio item: the check mark.
     const ui::MenuItem* toolBar =
         menu.ItemAt(menu.SubMenu(L"MenuItem_Option"),
                     page.ActionFor(app::PageCommand::ShowToolBar).Id(), false);
     ASSERT_NE(toolBar, nullptr);
-    ExpectMark(Paint(window.Handle(), *toolBar, ODS_CHECKED), L"MENU_CheckMask", text, face);
+    ExpectMark(window.Handle(), Paint(window.Handle(), *toolBar, ODS_CHECKED), L"MENU_CHECK", text,
+               face);
     // A disabled item is grey.
     const ui::MenuItem* close = menu.ItemAt(menu.SubMenu(L"MenuItem_File"),
                                             page.ActionFor(CreateCommand::FileClose).Id(), false);

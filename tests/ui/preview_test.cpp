@@ -155,7 +155,7 @@ TEST(PreviewPane, NamesItsPartsAfterItsRoleAndLaysThemOut) {
                                  300, 240, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ui::Component owner(L"Form_Test", nullptr);
     ui::PreviewPane pane(L"Wallpaper", &owner);
-    ASSERT_TRUE(pane.Create(frame, LoadIconW(nullptr, IDI_APPLICATION), L"[ 壁紙画像 ]", 7));
+    ASSERT_TRUE(pane.Create(frame, L"ICON_WALLPAPER", L"[ 壁紙画像 ]", 7));
     MoveWindow(pane.Handle(), 0, 0, 300, 240, TRUE);
     for (const wchar_t* name : {L"Panel_WallpaperBase", L"Panel_Wallpaper", L"Grid_Wallpaper",
                                 L"Label_Wallpaper", L"Image_WallpaperIcon"}) {

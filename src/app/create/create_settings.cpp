@@ -13,15 +13,14 @@ constexpr wchar_t kOptionSection[] = L"WALLPAPERCREATE_Option";
 }  // namespace
 
 // A missing key leaves the setting as the start-up made it. A height that would hide the
-// tab area is not applied.
+// tab area is not applied. The height is kept in 96-DPI pixels, so that it means the same
+// on a monitor of any scale.
 void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
-    ui::Panel& area = tabs_.Area();
-    const Size size = area.ClientSize();
-    const int height = file.ReadInteger(kBoundsSection, L"InnerHeight", size.height);
-    if (height > 0 && height != size.height) {
-        SetWindowPos(area.Handle(), nullptr, 0, 0, size.width, height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Arrange();
+    const int height = file.ReadInteger(kBoundsSection, L"InnerHeight", tabAreaHeight_);
+    if (height > 0) {
+        tabAreaHeight_ = height;
+        fittedTabAreaHeight_ = tabs_.Area().ClientSize().height;
+        FitTabArea();
     }
     ui::Action& foreground = ActionFor(CreateCommand::ProgramForeground);
     foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
@@ -34,7 +33,8 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
 
 // The tile anchor is only read: a hand-written value stays in the file as it is.
 void TApp_TOOLWallpaperCreate::SaveSettings(TMyIniFile& file) {
-    file.WriteInteger(kBoundsSection, L"InnerHeight", tabs_.Area().ClientSize().height);
+    FitTabArea();  // takes a height the user set since
+    file.WriteInteger(kBoundsSection, L"InnerHeight", tabAreaHeight_);
     file.WriteBool(kProgramSection, L"Foreground",
                    ActionFor(CreateCommand::ProgramForeground).Checked());
     launcher_->SaveProgramList(file);

@@ -49,8 +49,7 @@ bool TApp_TOOLWallpaperChild::Create(HWND sheet) {
 
 bool TApp_TOOLWallpaperChild::CreatePane(ui::PreviewPane& pane, const wchar_t* iconName,
                                          std::wstring_view title) {
-    return pane.Create(imageBase_.Handle(), win::SmallProgramIcon(iconName),
-                       PreviewDesignCaption(title));
+    return pane.Create(imageBase_.Handle(), iconName, PreviewDesignCaption(title));
 }
 
 // The left half is always half of the page; the right half takes the rest.

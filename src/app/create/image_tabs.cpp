@@ -6,34 +6,22 @@
 #include <stdexcept>
 
 #include "core/component_names.h"
+#include "win/imaging/artwork.h"
 
 namespace tessera::app {
 namespace {
 
-constexpr int kGlyphSize = 16;  // the close glyph of ImageList_Icon
-constexpr int kCaptionInset = 6;
-constexpr COLORREF kGlyphTransparent = RGB(255, 0, 255);
+constexpr int kCaptionInset = 6;  // 96-DPI pixels
 
 // The glyph's margin from the tab's top and right edges: it sits centred vertically.
-int GlyphMargin(const RECT& tab) {
-    return ((tab.bottom - tab.top) - kGlyphSize) / 2;
+int GlyphMargin(const RECT& tab, int glyphSize) {
+    return ((tab.bottom - tab.top) - glyphSize) / 2;
 }
 
 std::wstring TabCaption(const std::wstring& name) {
     wchar_t caption[32];
     std::swprintf(caption, std::size(caption), L"画像 %lld", TrailingNumber(name).value_or(0) + 1);
     return caption;
-}
-
-// ImageList_Icon: one image, the close glyph of the resources.
-win::UniqueImageList LoadCloseGlyph() {
-    win::UniqueImageList list(
-        ImageList_Create(kGlyphSize, kGlyphSize, ILC_COLOR24 | ILC_MASK, 1, 0));
-    const win::UniqueBitmap glyph(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), L"CLOSE_GLYPH", IMAGE_BITMAP, 0, 0, 0)));
-    if (!list || !glyph || ImageList_AddMasked(list.get(), glyph.get(), kGlyphTransparent) < 0)
-        throw std::runtime_error("the close glyph cannot be loaded");
-    return list;
 }
 
 }  // namespace
@@ -48,8 +36,6 @@ bool ImageTabs::Create(HWND parent, int height) {
         !pageControl_.Create(childBase_.Handle(), RECT{}, ui::TabControl::Drawing::Owner)) {
         return false;
     }
-    icons_ = LoadCloseGlyph();
-    pageControl_.SetImageList(icons_.get());
     pageControl_.onDrawItem = [this](const ui::OwnerDrawItem& item) { PageControl1DrawTab(item); };
     pageControl_.onChange = [this] {
         ShowActiveSheet();
@@ -124,6 +110,7 @@ void ImageTabs::ShowActiveSheet() {
 // bottom, so that only its tabs and the sheets' frame show; the sheets cover its display
 // area.
 void ImageTabs::Arrange() {
+    FollowDpi();
     const Size size = childBase_.ClientSize();
     pageControl_.SetBounds({-1, 0, size.width + 2, size.height + 2});
     RECT area = pageControl_.DisplayArea();
@@ -134,18 +121,29 @@ void ImageTabs::Arrange() {
     }
 }
 
+// ImageList_Icon: one image, the close glyph drawn at the size for the tabs' DPI; the tabs
+// make room for it.
+void ImageTabs::FollowDpi() {
+    const int size = win::ArtworkSize(pageControl_.Dpi());
+    if (size == glyphSize_) return;
+    icons_ = win::LoadArtworkStrip(L"CLOSE_GLYPH", size, 1);
+    glyphSize_ = size;
+    pageControl_.SetImageList(icons_.get());
+}
+
 void ImageTabs::PageControl1DrawTab(const ui::OwnerDrawItem& item) {
     FillRect(item.dc, &item.rect, GetSysColorBrush(COLOR_BTNFACE));
     const std::wstring caption = Caption(item.index);
     RECT text = item.rect;
-    text.left += kCaptionInset;
+    text.left += pageControl_.Scale(kCaptionInset);
+    text.right -= glyphSize_ + GlyphMargin(item.rect, glyphSize_);
     SetBkMode(item.dc, TRANSPARENT);
     SetTextColor(item.dc, GetSysColor(COLOR_BTNTEXT));
     const win::ScopedSelect font(item.dc, item.font ? item.font : GetStockObject(DEFAULT_GUI_FONT));
     DrawTextW(item.dc, caption.c_str(), static_cast<int>(caption.size()), &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    const int margin = GlyphMargin(item.rect);
-    ImageList_Draw(icons_.get(), 0, item.dc, item.rect.right - kGlyphSize - margin,
+    const int margin = GlyphMargin(item.rect, glyphSize_);
+    ImageList_Draw(icons_.get(), 0, item.dc, item.rect.right - glyphSize_ - margin,
                    item.rect.top + margin, ILD_TRANSPARENT);
 }
 
@@ -154,7 +152,8 @@ bool ImageTabs::InCloseGlyph(POINT point) const {
     const int active = ActiveIndex();
     if (active < 0) return false;
     const RECT tab = pageControl_.ItemRect(active);
-    const RECT hot{tab.right - kGlyphSize - GlyphMargin(tab), tab.top, tab.right, tab.bottom};
+    const RECT hot{tab.right - glyphSize_ - GlyphMargin(tab, glyphSize_), tab.top, tab.right,
+                   tab.bottom};
     return PtInRect(&hot, point) != FALSE;
 }
 

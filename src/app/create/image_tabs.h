@@ -45,6 +45,7 @@ public:
 
     std::function<void()> onChange;      // the user chose another tab
     std::function<void()> onCloseGlyph;  // released over the active tab's close glyph
+    int GlyphSize() const { return glyphSize_; }
 
 private:
     struct Tab {
@@ -52,6 +53,7 @@ private:
         std::unique_ptr<TApp_TOOLWallpaperChild> page;
     };
     void Arrange();
+    void FollowDpi();
     void PageControl1DrawTab(const ui::OwnerDrawItem& item);
     bool InCloseGlyph(POINT point) const;
 
@@ -59,6 +61,7 @@ private:
     ui::Panel childBase_;
     ui::TabControl pageControl_;
     win::UniqueImageList icons_;  // ImageList_Icon: the close glyph
+    int glyphSize_ = 0;
     std::vector<Tab> tabs_;
 };
 

@@ -2,7 +2,7 @@
 // The controls on the right of the creation page's body (Panel_Control): the group
 // "モニター画像設定" with the style, tile-origin, position, colour and apply lists, and the
 // group "壁紙画像" with its two buttons. They hold the choices; what a choice does is the
-// layout group's.
+// layout group's. The panel is as wide as its texts need in the current font.
 #include <windows.h>
 
 #include <string>
@@ -39,9 +39,30 @@ public:
     // 表示"), origin 0, position 0, colour 1 ("デスクトップ"), apply 0.
     void Reset();
 
+    // Places the controls for their texts at the panel's DPI; the panel's width follows.
+    void Layout();
+    // The least height that shows both groups whole (the buttons' group beside the lists
+    // where the body is wide enough).
+    int LeastHeight() const;
+
 private:
-    bool CreateRow(int row, ui::Label& label, const wchar_t* caption);
-    RECT ListBounds(int row, int droppedRows) const;
+    // Where everything goes, in pixels at the panel's DPI.
+    struct Geometry {
+        int captionHeight = 0;
+        int labelHeight = 0;
+        int listHeight = 0;  // a closed list
+        int rowPitch = 0;
+        int firstRowTop = 0;
+        int left = 0;  // of the labels
+        int listLeft = 0;
+        int right = 0;      // of the lists
+        RECT frames[2]{};   // the groups, from their captions' top
+        RECT buttons[2]{};  // 壁紙に設定, 壁紙用に保存
+        int panelWidth = 0;
+        int neededHeight = 0;
+    };
+    Geometry Measure(bool sideBySide) const;
+    bool LeavesRoomBeside(const Geometry& beside) const;
     void PaintGroups(HDC dc) const;
 
     ui::Panel panel_;
@@ -53,6 +74,7 @@ private:
     ui::ComboBox apply_;
     ui::Button setWallpaper_;
     ui::Button saveWallpaper_;
+    Geometry geometry_;
 };
 
 }  // namespace tessera::app

@@ -1,23 +1,16 @@
 #include "app/create/menu_painter.h"
 
-#include <stdexcept>
 #include <string_view>
 
+#include "win/desktop/dpi.h"
+#include "win/imaging/artwork.h"
 #include "win/system/windows_version.h"
 #include "win/text/escaped_ansi.h"
 
 namespace tessera::app {
 namespace {
 
-constexpr int kMarkSize = 16;
 constexpr char kEscapedDollar[] = "$0024";
-
-HBITMAP LoadMark(const wchar_t* name) {
-    auto* bitmap = static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!bitmap) throw std::runtime_error("a menu mark cannot be loaded");
-    return bitmap;
-}
 
 using IsThemeActiveFunction = BOOL(WINAPI*)();
 
@@ -54,19 +47,15 @@ std::wstring MenuCaptionText(const std::wstring& caption) {
     return win::EscapedAnsiToWide(unescaped);
 }
 
-MenuPainter::MenuPainter()
-    : check_(LoadMark(L"Menu_Check")),
-      checkMask_(LoadMark(L"MENU_CheckMask")),
-      radio_(LoadMark(L"Menu_Radio")),
-      radioMask_(LoadMark(L"MENU_RADIOMASK")) {}
-
 void MenuPainter::Draw(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item) const {
+    const UINT dpi = item.menu ? item.menu->Dpi() : win::kDesignDpi;
     const std::wstring caption = MenuCaptionText(item.Caption());
-    if (item.topLevel) return DrawBarItem(draw, caption);
-    DrawItem(draw, item);
+    if (item.topLevel) return DrawBarItem(draw, caption, dpi);
+    DrawItem(draw, item, dpi);
 }
 
-void MenuPainter::DrawBarItem(const DRAWITEMSTRUCT& draw, const std::wstring& caption) const {
+void MenuPainter::DrawBarItem(const DRAWITEMSTRUCT& draw, const std::wstring& caption,
+                              UINT dpi) const {
     const UINT state = draw.itemState;
     const bool selected = (state & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
     const bool grey = (state & (ODS_DISABLED | ODS_GRAYED | ODS_INACTIVE)) != 0;
@@ -79,13 +68,13 @@ void MenuPainter::DrawBarItem(const DRAWITEMSTRUCT& draw, const std::wstring& ca
     SetTextColor(draw.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT
                                        : grey   ? COLOR_GRAYTEXT
                                                 : COLOR_MENUTEXT));
-    const win::UniqueFont font(ui::CreateMenuFont(false));
+    const win::UniqueFont font(ui::CreateMenuFont(false, dpi));
     const win::ScopedSelect select(draw.hDC, font.get());
     DrawTextW(draw.hDC, caption.c_str(), static_cast<int>(caption.size()), &rect,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
 
-void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item) const {
+void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item, UINT dpi) const {
     const UINT state = draw.itemState;
     const bool selected = (state & (ODS_SELECTED | ODS_FOCUS | ODS_HOTLIGHT)) != 0;
     const bool grey = (state & (ODS_DISABLED | ODS_GRAYED)) != 0;
@@ -97,12 +86,15 @@ void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item)
                                                     : COLOR_MENUTEXT);
     const int square = rect.bottom - rect.top;
     if (state & ODS_CHECKED) {
-        const int inset = (square - kMarkSize) / 2;
-        DrawMark(dc, {rect.left + inset, rect.top + inset}, item.IsRadio(), textColor);
+        const int size = win::ArtworkSize(dpi);
+        const int inset = (square - size) / 2;
+        const Marks& marks = MarksAt(size);
+        win::DrawTintedMark(dc, {rect.left + inset, rect.top + inset},
+                            (item.IsRadio() ? marks.radio : marks.check).get(), textColor);
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColor);
-    const win::UniqueFont captionFont(ui::CreateMenuFont((state & ODS_DEFAULT) != 0));
+    const win::UniqueFont captionFont(ui::CreateMenuFont((state & ODS_DEFAULT) != 0, dpi));
     RECT text{rect.left + square + 2, rect.top, rect.right, rect.bottom};
     {
         const win::ScopedSelect select(dc, captionFont.get());
@@ -112,31 +104,18 @@ void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item)
     }
     const std::wstring shortcut = item.action ? item.action->ShortcutText() : std::wstring();
     if (shortcut.empty()) return;
-    const win::UniqueFont shortcutFont(ui::CreateMenuFont(false));
+    const win::UniqueFont shortcutFont(ui::CreateMenuFont(false, dpi));
     const win::ScopedSelect select(dc, shortcutFont.get());
-    text.right -= GetSystemMetrics(SM_CXMENUCHECK);
+    text.right -= win::SystemMetricForDpi(SM_CXMENUCHECK, dpi);
     DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
 }
 
-// The mark's black pixels clear the screen (AND); the mask's white pixels then let the
-// text colour in (OR), so the mark takes the colour of the caption.
-void MenuPainter::DrawMark(HDC dc, POINT at, bool radio, COLORREF color) const {
-    const win::UniqueMemoryDc source(CreateCompatibleDC(dc));
-    const win::UniqueMemoryDc tinted(CreateCompatibleDC(dc));
-    const win::UniqueBitmap tint(CreateCompatibleBitmap(dc, kMarkSize, kMarkSize));
-    if (!source || !tinted || !tint) return;
-    const win::ScopedSelect tintSelect(tinted.get(), tint.get());
-    const win::UniqueBrush brush(CreateSolidBrush(color));
-    const RECT whole{0, 0, kMarkSize, kMarkSize};
-    FillRect(tinted.get(), &whole, brush.get());
-    {
-        const win::ScopedSelect mark(source.get(), (radio ? radio_ : check_).get());
-        BitBlt(dc, at.x, at.y, kMarkSize, kMarkSize, source.get(), 0, 0, SRCAND);
-    }
-    const win::ScopedSelect mask(source.get(), (radio ? radioMask_ : checkMask_).get());
-    BitBlt(tinted.get(), 0, 0, kMarkSize, kMarkSize, source.get(), 0, 0, SRCAND);
-    BitBlt(dc, at.x, at.y, kMarkSize, kMarkSize, tinted.get(), 0, 0, SRCPAINT);
+const MenuPainter::Marks& MenuPainter::MarksAt(int size) const {
+    auto found = marks_.find(size);
+    if (found != marks_.end()) return found->second;
+    Marks marks{win::LoadArtwork(L"MENU_CHECK", size), win::LoadArtwork(L"MENU_RADIO", size)};
+    return marks_.emplace(size, std::move(marks)).first->second;
 }
 
 }  // namespace tessera::app

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "win/imaging/bitmap.h"
 
@@ -12,15 +13,15 @@ namespace tessera::app {
 
 class ProgramEntryPainter {
 public:
-    void Draw(const DRAWITEMSTRUCT& draw, const std::wstring& path,
-              const std::wstring& caption) const;
+    void Draw(const DRAWITEMSTRUCT& draw, const std::wstring& path, const std::wstring& caption,
+              UINT dpi) const;
     // Icons are kept per path until the list changes.
     void ForgetIcons() { icons_.clear(); }
 
 private:
-    const win::Bitmap& IconOf(const std::wstring& path) const;
+    const win::Bitmap& IconOf(const std::wstring& path, int size) const;
 
-    mutable std::map<std::wstring, win::Bitmap> icons_;
+    mutable std::map<std::pair<std::wstring, int>, win::Bitmap> icons_;
 };
 
 }  // namespace tessera::app

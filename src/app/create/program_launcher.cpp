@@ -82,7 +82,7 @@ void ProgramLauncher::AddEntry(const EntryParent& parent, const std::wstring& pa
                           .hint = path,
                           .onDraw =
                               [this](const DRAWITEMSTRUCT& draw, const ui::MenuItem& entry) {
-                                  painter_.Draw(draw, entry.hint, entry.caption);
+                                  painter_.Draw(draw, entry.hint, entry.caption, entry.menu->Dpi());
                               }});
 }
 

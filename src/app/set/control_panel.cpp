@@ -1,5 +1,8 @@
 #include "app/set/control_panel.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/placement.h"
 
 namespace tessera::app {
@@ -12,6 +15,7 @@ constexpr int kBoxHeight = 22;
 constexpr int kButtonHeight = 25;
 constexpr int kGap = 6;
 constexpr int kDropDownRows = 12;
+constexpr int kButtonTextMargin = 8;  // above and below a button's caption
 
 }  // namespace
 
@@ -26,6 +30,7 @@ ControlPanel::ControlPanel(ui::Component* owner)
       openFolder_(L"Button_FileOpenFolder", this) {}
 
 bool ControlPanel::Create(HWND parent, int designWidth, const ControlPanelCaptions& captions) {
+    designWidth_ = designWidth;
     if (!ui::Panel::Create(parent, RECT{0, 0, Scale(designWidth), 0})) return false;
     const HWND self = Handle();
     const RECT none{};
@@ -44,22 +49,45 @@ bool ControlPanel::Create(HWND parent, int designWidth, const ControlPanelCaptio
     return true;
 }
 
-// Each control takes the panel's width less the margins. A combo box's window also holds
-// its dropped-down list, so it is higher than the row it takes.
+// The panel is as wide as its widest text needs, at least its design width; when that
+// changes, its parent gives it the new width. Each control takes the panel's width less the
+// margins. A combo box's window also holds its dropped-down list, so it is higher than the
+// row it takes; rows are as high as their text needs.
 void ControlPanel::Layout() {
+    const int width = FittingWidth();
+    if (ClientSize().width != width) {
+        SetWindowPos(Handle(), nullptr, 0, 0, width, ClientSize().height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ui::ArrangeParentOf(Handle());
+    }
     const int left = Scale(kMargin);
-    const int right = ClientSize().width - Scale(kMargin);
+    const int right = width - Scale(kMargin);
+    const int labelHeight = std::max<int>(Scale(kLabelHeight), styleLabel_.TextExtent(L"背").cy);
+    const int buttonHeight =
+        std::max<int>(Scale(kButtonHeight), apply_.TextExtent(L"壁").cy + Scale(kButtonTextMargin));
     int top = Scale(kMargin);
     const auto place = [&](ui::Control& control, int row, int windowHeight, int gapAfter) {
-        control.SetBounds({left, top, right, top + Scale(windowHeight)});
-        top += Scale(row) + Scale(gapAfter);
+        control.SetBounds({left, top, right, top + windowHeight});
+        top += row + Scale(gapAfter);
     };
-    place(styleLabel_, kLabelHeight, kLabelHeight, 0);
-    place(style_, kBoxHeight, kBoxHeight * kDropDownRows, kGap);
-    place(colorLabel_, kLabelHeight, kLabelHeight, 0);
-    place(color_, kBoxHeight, kBoxHeight * kDropDownRows, kGap * 2);
+    const auto placeList = [&](ui::Control& list, int gapAfter) {
+        list.SetBounds({left, top, right, top + Scale(kBoxHeight * kDropDownRows)});
+        top += std::max(Scale(kBoxHeight), list.Bounds().Height()) + Scale(gapAfter);
+    };
+    place(styleLabel_, labelHeight, labelHeight, 0);
+    placeList(style_, kGap);
+    place(colorLabel_, labelHeight, labelHeight, 0);
+    placeList(color_, kGap * 2);
     for (ui::Button* button : {&apply_, &openFile_, &openFolder_})
-        place(*button, kButtonHeight, kButtonHeight, kGap);
+        place(*button, buttonHeight, buttonHeight, kGap);
+}
+
+int ControlPanel::FittingWidth() const {
+    int content = Scale(designWidth_ - 2 * kMargin);
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &styleLabel_, &style_, &colorLabel_, &color_, &apply_, &openFile_, &openFolder_})
+        content = std::max(content, control->IdealWidth());
+    return content + 2 * Scale(kMargin);
 }
 
 }  // namespace tessera::app

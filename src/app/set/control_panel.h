@@ -1,6 +1,6 @@
 #pragma once
 // Panel_Control: the style and colour choices and the apply and add buttons at the left
-// of the selection page's preview.
+// of the selection page's preview, as wide as their texts need in the current font.
 #include <windows.h>
 
 #include <string>
@@ -31,6 +31,7 @@ public:
 
 private:
     void Layout();
+    int FittingWidth() const;
 
     ui::Label styleLabel_;
     ui::ComboBox style_;
@@ -39,6 +40,7 @@ private:
     ui::Button apply_;
     ui::Button openFile_;
     ui::Button openFolder_;
+    int designWidth_ = 0;
 };
 
 }  // namespace tessera::app

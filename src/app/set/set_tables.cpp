@@ -1,7 +1,5 @@
 #include "app/set/set_tables.h"
 
-#include <commctrl.h>
-
 namespace tessera::app {
 namespace {
 
@@ -14,28 +12,28 @@ constexpr ui::ActionSpec kActions[] = {
      .name = L"Action_FileOpenFile",
      .caption = L"画像を追加(&O)...",
      .hint = L"画像ファイルをリストに追加",
-     .imageIndex = STD_FILEOPEN},
+     .imageIndex = ToolImage::AddImage},
     {.command = FileOpenFolder,
      .name = L"Action_FileOpenFolder",
      .caption = L"フォルダ内の画像を追加(&F)...",
      .hint = L"フォルダ内の画像をサブフォルダも含めてリストに追加",
-     .imageIndex = STD_FILEOPEN},
+     .imageIndex = ToolImage::AddFolder},
     {.command = FileOpenThisFolder,
      .name = L"Action_FileOpenThisFolder",
      .caption = L"選択フォルダ内の画像のみ追加(&D)...",
      .hint = L"フォルダ内の画像のみをリストに追加",
-     .imageIndex = STD_FILEOPEN},
+     .imageIndex = ToolImage::AddFolderOnly},
     {.command = FileOpenBmpFolder,
      .name = L"Action_FileOpenBmpFolder",
      .caption = L"画像ファイルのフォルダを開く",
      .hint = L"リストで選択されている画像ファイルのフォルダを開く",
-     .imageIndex = STD_FIND,
+     .imageIndex = ToolImage::OpenFolder,
      .flags = kOff},
     {.command = ListDel,
      .name = L"Action_ListDel",
      .caption = L"リストから削除(&D)",
      .hint = L"リストから削除",
-     .imageIndex = STD_DELETE,
+     .imageIndex = ToolImage::Remove,
      .flags = kOff},
     {.command = Sort,
      .name = L"Action_Sort",
@@ -46,7 +44,7 @@ constexpr ui::ActionSpec kActions[] = {
      .name = L"Action_WallpaperSet",
      .caption = L"壁紙に適用(&W)",
      .hint = L"壁紙に適用",
-     .imageIndex = STD_PROPERTIES},
+     .imageIndex = ToolImage::SetWallpaper},
     {.command = WallpaperSelStyle,
      .name = L"Action_WallpaperSelStyle",
      .caption = L"スタイル選択(&S)",
@@ -91,12 +89,13 @@ constexpr ui::ActionSpec kActions[] = {
      .name = L"Action_FileCmdTrash",
      .caption = L"ごみ箱へ",
      .hint = L"ファイルをごみ箱へ送る",
-     .imageIndex = STD_DELETE},
+     .imageIndex = ToolImage::Trash},
     // Usable only while something runs, and then whatever else is off.
     {.command = Cancel,
      .name = L"Action_Cancel",
      .caption = L"処理を中止(&A)",
      .hint = L"フォルダの検索、ソート、ファイル操作を中止",
+     .imageIndex = ToolImage::Stop,
      .shortcut = {VK_ESCAPE},
      .flags = kOff | ui::kActionWhileBusy},
 };

@@ -14,9 +14,7 @@ WallpaperPreview::WallpaperPreview(ui::Component* owner, const TMyScreen& screen
     : screen_(screen), pane_(L"Wallpaper", owner) {}
 
 bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
-    if (!pane_.Create(parent, win::SmallProgramIcon(L"ICON_WALLPAPER"), L"[ 壁紙画像 ]",
-                      bottomSpace))
-        return false;
+    if (!pane_.Create(parent, L"ICON_WALLPAPER", L"[ 壁紙画像 ]", bottomSpace)) return false;
     Grid().SetBitmap(&composed_);
     return true;
 }

@@ -14,6 +14,8 @@ public:
     using Control::Control;
     bool Create(HWND parent, const std::wstring& caption, RECT bounds, bool isDefault = false);
 
+    int IdealWidth() const override;
+
     std::function<void()> onClick;
 
 protected:

@@ -44,7 +44,8 @@ COLORREF FrameColor(COLORREF swatch, bool selected) {
 
 // The entry's background; at its left a square swatch as high as the entry, one pixel
 // inside it, with a one-pixel frame; the name 5 pixels right of the swatch.
-void PaintColorEntry(const OwnerDrawItem& item, Color color, const std::wstring& name) {
+void PaintColorEntry(const OwnerDrawItem& item, Color color, const std::wstring& name,
+                     int textGap) {
     FillRect(item.dc, &item.rect, GetSysColorBrush(item.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const int height = item.rect.bottom - item.rect.top;
     RECT swatch{item.rect.left, item.rect.top, item.rect.left + height, item.rect.bottom};
@@ -56,7 +57,7 @@ void PaintColorEntry(const OwnerDrawItem& item, Color color, const std::wstring&
     FrameRect(item.dc, &swatch, frame.get());
 
     RECT text = item.rect;
-    text.left = swatch.right + kTextGap;
+    text.left = swatch.right + textGap;
     const int textColor =
         item.disabled ? COLOR_GRAYTEXT : (item.selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     SetTextColor(item.dc, GetSysColor(textColor));
@@ -109,6 +110,13 @@ void TMyColorBox::ApplyEntryHeight() {
     const int height = Scale(kEntryDesignHeight);
     Send(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);  // the selection field
     Send(CB_SETITEMHEIGHT, 0, height);
+}
+
+int TMyColorBox::IdealWidth() const {
+    int widest = 0;
+    for (int i = 0; i < Count(); ++i) widest = std::max<int>(widest, TextExtent(NameAt(i)).cx);
+    const int swatch = static_cast<int>(Send(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)));
+    return ComboChromeWidth() + swatch + Scale(kTextGap) + widest + Scale(kTextGap);
 }
 
 int TMyColorBox::Count() const {
@@ -198,7 +206,7 @@ bool TMyColorBox::OnDrawItem(const DRAWITEMSTRUCT& draw) {
         if (item.focused) DrawFocusRect(item.dc, &item.rect);
         return true;
     }
-    PaintColorEntry(item, ColorAt(item.index), NameAt(item.index));
+    PaintColorEntry(item, ColorAt(item.index), NameAt(item.index), Scale(kTextGap));
     return true;
 }
 

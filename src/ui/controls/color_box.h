@@ -34,6 +34,8 @@ public:
     // Runs the colour dialog from the custom colour; whether the user confirmed a new one.
     // The selection stays as it is.
     bool PickCustomColor();
+    // Wide enough for the swatch and the longest name beside the drop-down button.
+    int IdealWidth() const override;
 
     std::function<void()> onSelect;
 

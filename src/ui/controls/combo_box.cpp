@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace tessera::ui {
 
 std::wstring ComboEntryText(HWND combo, int index) {
@@ -43,6 +45,18 @@ void ComboBox::Clear() {
 
 int ComboBox::Count() const {
     return static_cast<int>(Send(CB_GETCOUNT));
+}
+
+namespace {
+
+constexpr int kTextMargin = 6;  // around the text of the selection field, 96-DPI pixels
+
+}  // namespace
+
+int ComboBox::IdealWidth() const {
+    int widest = 0;
+    for (int i = 0; i < Count(); ++i) widest = std::max<int>(widest, TextExtent(ItemText(i)).cx);
+    return ComboChromeWidth() + widest + Scale(kTextMargin);
 }
 
 std::wstring ComboBox::ItemText(int index) const {

@@ -28,6 +28,8 @@ public:
     void SetSelectedIndex(int index);
     // Entries shown at once when the list is dropped down.
     void SetVisibleRows(int rows);
+    // Wide enough for its longest entry beside the drop-down button.
+    int IdealWidth() const override;
 
     std::function<void()> onSelect;
     std::function<void()> onEditChange;

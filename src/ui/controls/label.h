@@ -22,6 +22,7 @@ public:
                 TextAlign align = TextAlign::Left);
 
     void SetAlignment(TextAlign align);
+    int IdealWidth() const override { return TextExtent(Text()).cx; }
     // Colours may be system-colour references; nothing keeps the platform's colour.
     void SetTextColor(std::optional<Color> color);
     void SetBackgroundColor(std::optional<Color> color);

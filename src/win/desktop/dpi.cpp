@@ -11,13 +11,22 @@ Function User32Function(const char* name) {
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
+// The functions of Windows 10 1607 and later are looked up at run time: older systems lack
+// them, and then the system DPI applies.
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
 
-// Looked up at run time: older systems lack it, and then the system DPI applies.
-GetDpiForWindowFunction DpiForWindowFunction() {
-    static const auto function = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
-    return function;
-}
+class SystemDpiSource final : public DpiSource {
+public:
+    UINT DpiOf(HWND window) const override {
+        static const auto function = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+        const UINT dpi = window && function ? function(window) : 0;
+        return dpi > 0 ? dpi : SystemDpi();
+    }
+};
+
+}  // namespace
 
 UINT SystemDpi() {
     const WindowDc screen(nullptr);
@@ -25,7 +34,20 @@ UINT SystemDpi() {
     return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
 
-}  // namespace
+// GetDpiForMonitor came with Windows 8.1, in shcore.dll.
+UINT DpiOfMonitor(HMONITOR monitor) {
+    using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    static const auto function = [] {
+        const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
+    constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+    UINT x = 0, y = 0;
+    if (function && SUCCEEDED(function(monitor, kEffectiveDpi, &x, &y)) && y > 0) return y;
+    return SystemDpi();
+}
 
 // The awareness contexts came with Windows 10 1607; before that only the process-wide
 // flag of Vista exists.
@@ -52,17 +74,16 @@ DpiAwareness ThreadDpiAwareness() {
 }
 
 UINT DpiOfWindow(HWND window) {
-    if (window) {
-        if (GetDpiForWindowFunction function = DpiForWindowFunction()) {
-            const UINT dpi = function(window);
-            if (dpi > 0) return dpi;
-        }
-    }
-    return SystemDpi();
+    static const SystemDpiSource system;
+    return Seam<const DpiSource>::Current(system).DpiOf(window);
 }
 
 int ScaleToDpi(int designPixels, UINT dpi) {
     return MulDiv(designPixels, static_cast<int>(dpi), static_cast<int>(kDesignDpi));
+}
+
+int UnscaleFromDpi(int pixels, UINT dpi) {
+    return dpi > 0 ? MulDiv(pixels, static_cast<int>(kDesignDpi), static_cast<int>(dpi)) : pixels;
 }
 
 HFONT CreateDesignFont(const wchar_t* face, int designPixels, UINT dpi, BYTE charset, int weight,
@@ -75,6 +96,28 @@ HFONT CreateDesignFont(const wchar_t* face, int designPixels, UINT dpi, BYTE cha
     font.lfQuality = DEFAULT_QUALITY;
     lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
     return CreateFontIndirectW(&font);
+}
+
+// Without the DPI functions the system's metrics are scaled from the system DPI.
+int SystemMetricForDpi(int index, UINT dpi) {
+    static const auto function =
+        User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    if (function) return function(index, dpi);
+    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+}
+
+NONCLIENTMETRICSW NonClientMetricsForDpi(UINT dpi) {
+    static const auto function =
+        User32Function<SystemParametersInfoForDpiFunction>("SystemParametersInfoForDpi");
+    NONCLIENTMETRICSW metrics{sizeof metrics};
+    if (function && function(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi))
+        return metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const int systemDpi = static_cast<int>(SystemDpi());
+    for (LOGFONTW* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
+                           &metrics.lfStatusFont, &metrics.lfMessageFont})
+        font->lfHeight = MulDiv(font->lfHeight, static_cast<int>(dpi), systemDpi);
+    return metrics;
 }
 
 }  // namespace tessera::win

@@ -11,11 +11,6 @@
 
 namespace tessera::win {
 
-HICON SmallProgramIcon(const wchar_t* resourceName) {
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), resourceName, IMAGE_ICON, 16, 16, LR_SHARED));
-}
-
 namespace {
 
 // ExtractAssociatedIconW may write the path of the icon's file into the buffer.

@@ -1,6 +1,5 @@
 #pragma once
-// The program's own small icons, and the icons the shell associates with files, drawn on
-// bitmaps and added to image lists.
+// The icons the shell associates with files, drawn on bitmaps and added to image lists.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -14,8 +13,6 @@
 
 namespace tessera::win {
 
-// A 16 x 16 icon of the program's resources, shared: it is never destroyed.
-HICON SmallProgramIcon(const wchar_t* resourceName);
 // Leaves an icon that is already there; otherwise asks the shell (may give none).
 void GetAssociatedIcon(UniqueIcon& icon, const std::wstring& path);
 // The icon at the system icon size on the background colour; no icon leaves the bitmap
