@@ -5,8 +5,6 @@
 // of one message, and how long a close takes while the scan runs.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -14,39 +12,26 @@
 #include <string>
 #include <thread>
 
-#include "app/main_window.h"
-#include "app/set_page.h"
+#include "selection_page_bench.h"
 #include "stopwatch.h"
 #include "ui/message_only_window.h"
-#include "win/system/prompts.h"
-#include "win/text/natural_compare.h"
-#include "win/text/text_file.h"
 
 namespace {
 
 using namespace tessera;
+using bench::Pump;
 using bench::Stopwatch;
+using bench::TempPath;
 
 constexpr int kFolders = 400;
 constexpr int kFilesPerFolder = 500;
 constexpr int kSortedEntries = 100000;
 constexpr UINT kProbe = WM_APP + 10;
 
-class YesPrompter final : public win::Prompter {
-public:
-    int Show(const win::PromptRequest&) override { return IDYES; }
-};
-
 double Now() {
     return std::chrono::duration<double, std::milli>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-std::wstring TempPath(const std::wstring& name) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + name;
 }
 
 // Empty files: the scan reads names only.
@@ -120,11 +105,6 @@ void RunLoopUntil(Done done) {
     }
 }
 
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 void BenchScan(app::TApp_TOOLWallpaperSet& page, const std::wstring& root, Probes& probes) {
     TMyWStrings paths;
     paths.Add(root + L"\\");
@@ -183,36 +163,20 @@ void BenchCloseDuringScan(app::TApp_TOOLWallpaper& window, const std::wstring& r
 }  // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
-    win::InstallTextServices();
-    win::UseSystemSortKeys();
-    YesPrompter yes;
-    const win::ScopedPrompter prompter(yes);
-    const std::wstring list = TempPath(L"tessera_responsiveness.list");
+    const bench::SelectionPageBench bench(L"tessera_responsiveness");
     const std::wstring root = CreateTree();
     Probes probes;
-    for (int run = 0; run < 2; ++run) {
-        DeleteFileW(list.c_str());
-        app::TApp_TOOLWallpaper window;
-        window.postQuitOnDestroy = false;
-        window.SetSettingsFileName(TempPath(L"tessera_responsiveness.ini"));
-        window.SetListFileName(list);
-        if (!window.Create()) return 1;
-        window.Show();
-        window.SelectPage(1);
+    if (const auto window = bench.Open()) {
+        BenchScan(*window->SetPage(), root, probes);
+        BenchSort(*window->SetPage(), probes);
+        DestroyWindow(window->Handle());
         Pump();
-        if (run == 0) {
-            BenchScan(*window.SetPage(), root, probes);
-            BenchSort(*window.SetPage(), probes);
-            DestroyWindow(window.Handle());
-        } else {
-            BenchCloseDuringScan(window, root);
-        }
+    }
+    if (const auto window = bench.Open()) {
+        BenchCloseDuringScan(*window, root);
         Pump();
     }
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
-    DeleteFileW(list.c_str());
     return 0;
 }

@@ -3,20 +3,14 @@
 // rows; and the time from a click on a row of a 3840 x 2160 bitmap to the preview shown.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/set_page.h"
+#include "selection_page_bench.h"
 #include "stopwatch.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
-#include "win/system/prompts.h"
-#include "win/text/natural_compare.h"
-#include "win/text/text_file.h"
 
 namespace {
 
@@ -29,25 +23,8 @@ constexpr int kRemoved = 10000;
 
 using bench::Stopwatch;
 
-// Every question is answered yes.
-class YesPrompter final : public win::Prompter {
-public:
-    int Show(const win::PromptRequest&) override { return IDYES; }
-};
-
-std::wstring TempPath(const std::wstring& name) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + name;
-}
-
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::Pump;
+using bench::TempPath;
 
 // 500 folders of 100 pictures of five formats, their extensions in either case, so that
 // the scan checks names against the whole list of readable extensions (empty files: the
@@ -82,10 +59,7 @@ void BenchList(app::TApp_TOOLWallpaperSet& page, const std::wstring& tree) {
     FillList(page);
     Stopwatch sort;
     page.ActionFor(app::SetCommand::SortFileName).Execute();  // sorts on a thread of its own
-    while (page.Sorting().Running()) {
-        Pump();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    bench::PumpUntilSettled(page);
     std::printf("sort command on %d entries:                   %8.1f ms (processor %.1f ms)\n",
                 page.ImageEntries().Count(), sort.Milliseconds(), sort.CpuMilliseconds());
 
@@ -93,10 +67,7 @@ void BenchList(app::TApp_TOOLWallpaperSet& page, const std::wstring& tree) {
     folder.Add(tree + L"\\");
     Stopwatch add;
     page.AddFiles(folder);  // walks the folders on a thread of its own
-    while (!page.Gathering().Done()) {
-        Pump();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    bench::PumpUntilSettled(page);
     std::printf(
         "add folder (%d files in %d folders) to %d entries: %8.1f ms (processor %.1f ms, "
         "%d entries)\n",
@@ -153,32 +124,18 @@ void BenchClick(app::TApp_TOOLWallpaperSet& page) {
 }  // namespace
 
 int main() {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
-    win::InstallTextServices();
-    win::UseSystemSortKeys();
-    YesPrompter yes;
-    const win::ScopedPrompter prompter(yes);
-    const std::wstring list = TempPath(L"tessera_set_bench.list");
-    DeleteFileW(list.c_str());
+    const bench::SelectionPageBench bench(L"tessera_set_bench");
     const std::wstring tree = CreateTree();
     {
-        app::TApp_TOOLWallpaper window;
-        window.postQuitOnDestroy = false;
-        window.SetSettingsFileName(TempPath(L"tessera_set_bench.ini"));
-        window.SetListFileName(list);
-        if (!window.Create()) return 1;
-        window.Show();
-        window.SelectPage(1);
-        Pump();
-        app::TApp_TOOLWallpaperSet& page = *window.SetPage();
+        const auto window = bench.Open();
+        if (!window) return 1;
+        app::TApp_TOOLWallpaperSet& page = *window->SetPage();
         BenchList(page, tree);
         BenchClick(page);
-        DestroyWindow(window.Handle());
+        DestroyWindow(window->Handle());
         Pump();
     }
     std::error_code ignored;
     std::filesystem::remove_all(tree, ignored);
-    DeleteFileW(list.c_str());
     return 0;
 }
