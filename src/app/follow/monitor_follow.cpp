@@ -54,8 +54,8 @@ bool MonitorFollow::StartsAtLogon() const {
     return win::LogonCommand(kLogonValue) == win::QuotedCommand(watcher_, kWatchArguments);
 }
 
-// The watcher starts at once too, so that it works before the next logon; removing it ends
-// the one that runs.
+// The watcher starts at once too, so that it works before the next logon (a second one ends
+// at once by itself); removing it ends the one that runs.
 void MonitorFollow::SetStartAtLogon(bool on) {
     if (!on) {
         if (!win::RemoveLogonCommand(kLogonValue))
@@ -66,7 +66,7 @@ void MonitorFollow::SetStartAtLogon(bool on) {
         win::ShowInfo(watcher_ + L"\rが見つからないため、ログオン時に起動できません");
     } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, kWatchArguments))) {
         win::ShowInfo(L"ログオン時の起動を登録できませんでした");
-    } else if (!FindWindowW(win::DisplayWatcher::kClassName, nullptr)) {
+    } else {
         win::StartInBackground(watcher_, kWatchArguments);
     }
     if (onChanged) onChanged();
@@ -108,7 +108,8 @@ void MonitorFollow::FollowLater(const TMyScreen& screen) {
     const win::SetFolder folder = folder_;
     Queue(
         [folder, now, settings = Settings(), result](const std::atomic<bool>& cancel) {
-            *result = win::FollowMonitors(folder, now, settings, win::FollowWhen::OnChange, &cancel);
+            *result =
+                win::FollowMonitors(folder, now, settings, win::FollowWhen::OnChange, &cancel);
         },
         [this, result] { Report(*result); }, false);
 }
@@ -124,7 +125,8 @@ void MonitorFollow::Report(const win::FollowResult& result) {
 }
 
 bool MonitorFollow::MadeWhileFollowing(const std::wstring& path) const {
-    return !path.empty() && FolderWithSeparator(path) == FolderWithSeparator(folder_.Path() + L"\\");
+    return !path.empty() &&
+           FolderWithSeparator(path) == FolderWithSeparator(folder_.Path() + L"\\");
 }
 
 void MonitorFollow::Queue(Work work, std::function<void()> done, bool mustFinish) {

@@ -233,7 +233,7 @@ std::variant<WallpaperSet, std::wstring> ParseSetFile(std::wstring_view text) {
     std::vector<std::wstring> lines = SplitLines(text);
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     const bool checked = lines.size() >= 2 && lines[lines.size() - 2] == kCheckHeader &&
-                         lines.back().starts_with(L"Sum=");
+                         lines.back().starts_with(L"Sum=") && lines.back().size() == 4 + 16;
     if (!checked) return std::wstring(L"最後まで書かれていません");
     const std::wstring sum = lines.back().substr(4);
     lines.resize(lines.size() - 2);

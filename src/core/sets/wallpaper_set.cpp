@@ -39,11 +39,9 @@ WallpaperSet RememberDocument(const WallpaperDocument& document,
                                      .part = stem + std::to_wstring(i + 1) + L".png"};
         remembered.params.Physical.clear();
         const TileOrigin origin = recipe.params.Origin;
-        if (origin >= 0 && static_cast<std::size_t>(origin) < monitors.size()) {
+        if (origin >= 0 && static_cast<std::size_t>(origin) < monitors.size())
             remembered.originKey = monitors[static_cast<std::size_t>(origin)].key;
-        } else if (origin != kTileOriginEachMonitor) {
-            remembered.params.Origin = kTileOriginDefault;
-        }
+        if (origin != kTileOriginEachMonitor) remembered.params.Origin = kTileOriginDefault;
         set.monitors.push_back(std::move(remembered));
     }
     return set;
