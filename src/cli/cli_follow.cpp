@@ -2,6 +2,8 @@
 // every display change until the session ends.
 #include <windows.h>
 
+#include <malloc.h>
+
 #include <exception>
 
 #include "cli/cli_commands.h"
@@ -73,6 +75,10 @@ void FollowChange(const FollowRequest& request) {
     FollowOptions options;
     options.Load(*file);
     if (options.followMonitors) FollowOnce(request, *file, win::FollowWhen::OnChange);
+    // The images are gone; what the heap kept of them goes back to the system while the
+    // watcher waits for the next change.
+    HeapCompact(GetProcessHeap(), 0);
+    _heapmin();
     SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 }
 
