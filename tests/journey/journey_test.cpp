@@ -79,7 +79,8 @@ win::Bitmap ExpectedFile(const win::Bitmap& composed, const char* madeOn) {
                    ScreenToWallpaperImage(made.Monitors(i).BoundsRect(), made));
     }
     win::Bitmap file;
-    win::MakeWallpaperFileImage(file, shown, kDesktopBackgroundRef, now, win::ChooseTileAnchor(L""));
+    win::MakeWallpaperFileImage(file, shown, kDesktopBackgroundRef, now,
+                                win::ChooseTileAnchor(L""));
     return file;
 }
 
@@ -106,7 +107,8 @@ void SetOnThree(app::TApp_TOOLWallpaperCreate& page, ScriptedDialogs& dialogs,
     ASSERT_TRUE(Eventually([&] { return paste.Enabled(); }));
     RunCommand(page, app::CreateCommand::EditPaste);
     ASSERT_EQ(page.Tabs().Count(), 3);
-    const DisplayStyle styles[] = {DisplayStyle::Cover, DisplayStyle::Center, DisplayStyle::Stretch};
+    const DisplayStyle styles[] = {DisplayStyle::Cover, DisplayStyle::Center,
+                                   DisplayStyle::Stretch};
     for (int i = 0; i < 3; ++i) {
         SelectTab(page, i);
         ChooseInList(page.Layout().Controls().StyleList(), static_cast<int>(styles[i]));
@@ -139,8 +141,7 @@ TEST_F(JourneyTest, FromTheWindow) {
             break;
         case 3:
             ASSERT_TRUE(RegisteredWallpaper().starts_with(sets + L"\\"));
-            EXPECT_EQ(ReadFileBytes(RegisteredWallpaper()),
-                      ReadFileBytes(folder + L"\\first.bmp"));
+            EXPECT_EQ(ReadFileBytes(RegisteredWallpaper()), ReadFileBytes(folder + L"\\first.bmp"));
             break;
     }
     EXPECT_TRUE(prompter_.Shown().empty());
@@ -163,7 +164,8 @@ protected:
     }
     // A picture each for three monitors, or the first for all.
     ProgramRun Compose(const std::wstring& folder, bool onePerMonitor) {
-        const std::wstring a = folder + L"\\a.bmp", b = folder + L"\\b.jpeg", c = folder + L"\\c.png";
+        const std::wstring a = folder + L"\\a.bmp", b = folder + L"\\b.jpeg",
+                           c = folder + L"\\c.png";
         WriteSamplePicture(a, 900, 600, 1);
         WriteSamplePicture(b, 300, 400, 2);
         WriteSamplePicture(c, 500, 300, 3);
@@ -184,8 +186,8 @@ TEST_F(CliJourneyTest, FollowComesBackToTheWallpaperOfEachConfiguration) {
     if (Step() == 1) {
         const ProgramRun set = Compose(folder, true);
         ASSERT_EQ(set.exitCode, 0u) << Utf8(set.error);
-        ASSERT_TRUE(CopyFileW((folder + L"\\set.bmp").c_str(), (folder + L"\\first.bmp").c_str(),
-                              FALSE));
+        ASSERT_TRUE(
+            CopyFileW((folder + L"\\set.bmp").c_str(), (folder + L"\\first.bmp").c_str(), FALSE));
         return;
     }
     const ProgramRun follow = Cli(folder, L"follow");

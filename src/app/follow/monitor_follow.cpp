@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/text_file_system.h"
 #include "win/desktop/display_watcher.h"
+#include "win/files/file_kind.h"
 #include "win/sets/set_recorder.h"
 #include "win/system/background_start.h"
 #include "win/system/logon_start.h"
@@ -15,11 +16,6 @@
 
 namespace tessera::app {
 namespace {
-
-bool IsFile(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::wstring Lines(const std::vector<std::wstring>& lines) {
     std::wstring text;
@@ -62,7 +58,7 @@ void MonitorFollow::SetStartAtLogon(bool on) {
             win::ShowInfo(L"ログオン時の起動を解除できませんでした");
         if (const HWND running = FindWindowW(win::DisplayWatcher::kClassName, nullptr))
             PostMessageW(running, WM_CLOSE, 0, 0);
-    } else if (!IsFile(watcher_)) {
+    } else if (!win::IsFile(watcher_)) {
         win::ShowInfo(watcher_ + L"\rが見つからないため、ログオン時に起動できません");
     } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, kWatchArguments))) {
         win::ShowInfo(L"ログオン時の起動を登録できませんでした");
@@ -79,9 +75,22 @@ void MonitorFollow::Remember(const WallpaperDocument& document, const win::Bitma
     auto snapshot = win::TakeSetSnapshot(document, image, screen);
     if (!snapshot) return;
     auto shared = std::make_shared<win::SetSnapshot>(std::move(*snapshot));
+    auto written = std::make_shared<bool>(false);
     const win::SetFolder folder = folder_;
-    Queue([folder, shared](const std::atomic<bool>&) { win::WriteSetSnapshot(folder, *shared); },
-          nullptr, true);
+    Queue([folder, shared, written](
+              const std::atomic<bool>&) { *written = win::WriteSetSnapshot(folder, *shared); },
+          [this, written] { ReportUnwritten(*written); }, true);
+}
+
+// Told once a run: a folder that cannot be written stays so, and the wallpaper itself was set.
+void MonitorFollow::ReportUnwritten(bool written) {
+    if (written || toldUnwritten_) return;
+    toldUnwritten_ = true;
+    work_.WhenIdle([path = folder_.Path()] {
+        win::ShowInfo(path +
+                      L"\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
+                      L"この壁紙には合わせられません");
+    });
 }
 
 win::FollowSettings MonitorFollow::Settings() const {

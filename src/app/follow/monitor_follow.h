@@ -73,6 +73,7 @@ private:
     void StartNext();
     win::FollowSettings Settings() const;
     void Report(const win::FollowResult& result);
+    void ReportUnwritten(bool written);
 
     ui::LongWork& work_;
     std::wstring settingsFile_;
@@ -81,6 +82,7 @@ private:
     FollowOptions options_;
     ui::BackgroundJob job_;
     std::atomic<bool> cancel_ = false;  // read by a follow between its steps
+    bool toldUnwritten_ = false;
     struct Pending {
         Work work;
         std::function<void()> done;

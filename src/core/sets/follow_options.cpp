@@ -11,10 +11,10 @@ constexpr wchar_t kNewMonitorKey[] = L"NewMonitor";
 // A value other than 1 for the new monitors means the default.
 void FollowOptions::Load(TMyIniFile& file) {
     followMonitors = file.ReadBool(kFollowSection, kFollowKey, followMonitors);
-    newMonitors = file.ReadInteger(kFollowSection, kNewMonitorKey,
-                                   static_cast<int>(newMonitors)) == 1
-                      ? NewMonitorContent::PrimaryRecipe
-                      : NewMonitorContent::Background;
+    newMonitors =
+        file.ReadInteger(kFollowSection, kNewMonitorKey, static_cast<int>(newMonitors)) == 1
+            ? NewMonitorContent::PrimaryRecipe
+            : NewMonitorContent::Background;
 }
 
 void FollowOptions::Save(TMyIniFile& file) const {

@@ -66,9 +66,8 @@ FollowPlan PlanFollow(const DisplayConfiguration& target, std::span<const Wallpa
     };
     for (std::size_t at = 0; at < target.Monitors().size(); ++at) {
         const std::wstring& key = target.Monitors()[at].key;
-        const auto known = std::find_if(order.begin(), order.end(), [&](std::size_t s) {
-            return sets[s].IndexOf(key) >= 0;
-        });
+        const auto known = std::find_if(order.begin(), order.end(),
+                                        [&](std::size_t s) { return sets[s].IndexOf(key) >= 0; });
         if (known != order.end()) {
             const auto index = static_cast<std::size_t>(sets[*known].IndexOf(key));
             plan.monitors.push_back(

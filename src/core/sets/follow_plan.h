@@ -29,10 +29,10 @@ struct MonitorPlan {
 };
 
 struct FollowPlan {
-    bool exact = false;            // the set of this very configuration
+    bool exact = false;                 // the set of this very configuration
     std::vector<MonitorPlan> monitors;  // one per monitor of the configuration; empty: nothing
-    Color background = 0;          // RGB: outside the monitors in the file image
-    std::vector<std::size_t> used; // the sets whose parts or recipes are shown
+    Color background = 0;               // RGB: outside the monitors in the file image
+    std::vector<std::size_t> used;      // the sets whose parts or recipes are shown
 };
 
 // Whether a source can be drawn now (its file exists).

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "win/system/window_class.h"
+
 namespace tessera::win {
 namespace {
 
@@ -10,15 +12,8 @@ constexpr UINT_PTR kSettleTimer = 1;
 }  // namespace
 
 DisplayWatcher::DisplayWatcher(UINT settleMs) : settleMs_(settleMs) {
+    EnsureWindowClass(kClassName, &DisplayWatcher::WindowProc);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    if (!GetClassInfoExW(instance, kClassName, &wc)) {
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &DisplayWatcher::WindowProc;
-        wc.hInstance = instance;
-        wc.lpszClassName = kClassName;
-        RegisterClassExW(&wc);
-    }
     // Never shown: WS_EX_TOOLWINDOW keeps it off the task bar and the Alt+Tab list even if
     // something showed it.
     window_.reset(CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Tessera", WS_POPUP, 0, 0, 0, 0,

@@ -7,25 +7,16 @@
 #include "win/desktop/recipe_compose.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/files/file_kind.h"
 #include "win/imaging/bitmap_operations.h"
 
 namespace tessera::win {
-namespace {
-
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return !path.empty() && attributes != INVALID_FILE_ATTRIBUTES &&
-           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-}  // namespace
-
 // What the system shows is only pixels here: the file is most often a wallpaper file made
 // for some earlier arrangement, whose recipe is unknown.
 void WallpaperImage::LoadSystemWallpaper(const TMyScreen& screen) {
     document_.ResetToPixels(screen);
     const std::wstring file = GetWallpaperFileName();
-    if (FileExists(file)) {
+    if (IsFile(file)) {
         const Point origin = GetWallpaperOrigin();
         const WallpaperParams params{.Style = GetWallpaperStyle(),
                                      .BackgroundColor = GetBackgroundColor(),

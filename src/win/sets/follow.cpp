@@ -1,12 +1,11 @@
 #include "win/sets/follow.h"
 
-#include <windows.h>
-
 #include "core/sets/follow_options.h"
 #include "win/desktop/monitor_identity.h"
-#include "win/desktop/tile_anchor.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/files/file_kind.h"
 #include "win/sets/follow_image.h"
 #include "win/sets/set_recorder.h"
 
@@ -18,10 +17,8 @@ namespace {
 constexpr int kMaxPlanRounds = 8;
 
 bool SourceAvailableNow(const PictureSource& source) {
-    if (source.kind == PictureSource::Kind::Pixels) return false;
-    if (source.kind != PictureSource::Kind::File) return true;
-    const DWORD attributes = GetFileAttributesW(source.path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (source.kind == PictureSource::Kind::File) return IsFile(source.path);
+    return source.CanRedraw();
 }
 
 bool Cancelled(const std::atomic<bool>* cancel) {

@@ -27,10 +27,10 @@ FollowSettings ReadFollowSettings(TMyIniFile& file);
 
 struct FollowResult {
     enum class Outcome {
-        Applied,      // the wallpaper file was registered
-        AlreadyShown, // the configuration's wallpaper was the last one shown
-        Nothing,      // no set is remembered (or the screen has no monitors)
-        Failed,       // the file could not be written or registered
+        Applied,       // the wallpaper file was registered
+        AlreadyShown,  // the configuration's wallpaper was the last one shown
+        Nothing,       // no set is remembered (or the screen has no monitors)
+        Failed,        // the file could not be written or registered
         Cancelled,
     };
     Outcome outcome = Outcome::Nothing;

@@ -51,7 +51,8 @@ bool DrawRecipe(const Bgr24View& dest, const MonitorRecipe& recipe, const TMyScr
 // The parts shown as they are, each read straight into its place, the monitors side by
 // side on threads of their own: reading them is most of the work.
 std::optional<std::size_t> ReadParts(const FollowPlan& plan, std::span<const StoredSet> sets,
-                                     const SetFolder& folder, const std::vector<Bgr24View>& places) {
+                                     const SetFolder& folder,
+                                     const std::vector<Bgr24View>& places) {
     std::vector<char> read(plan.monitors.size(), 1);
     {
         std::vector<std::jthread> readers;

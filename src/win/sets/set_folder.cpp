@@ -35,8 +35,8 @@ std::vector<FolderEntry> FilesIn(const std::wstring& folder, const wchar_t* patt
     if (!search) return files;
     do {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        files.push_back({found.cFileName,
-                         (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow});
+        files.push_back(
+            {found.cFileName, (std::uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow});
     } while (FindNextFileW(search.get(), &found));
     return files;
 }
@@ -202,8 +202,8 @@ std::wstring SetFolder::Applied() const {
 
 bool SetFolder::SetApplied(const std::wstring& name) const {
     return EnsureFolder() &&
-           WriteUtf8File(FileOf(kAppliedFile), L"[Follow]\r\n" + std::wstring(kAppliedKey) + name +
-                                                   L"\r\n");
+           WriteUtf8File(FileOf(kAppliedFile),
+                         L"[Follow]\r\n" + std::wstring(kAppliedKey) + name + L"\r\n");
 }
 
 std::wstring SetFolder::WallpaperFileOf(const std::wstring& name) const {

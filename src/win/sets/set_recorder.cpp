@@ -26,8 +26,7 @@ bool IsCurrent(const TMyScreen& screen) {
 std::int64_t SetClockNow() {
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
-    return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) |
-                                     now.dwLowDateTime);
+    return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
 }
 
 std::optional<SetSnapshot> TakeSetSnapshot(const WallpaperDocument& document, const Bitmap& image,
