@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <psapi.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -223,5 +224,8 @@ int main() {
     PrintWatcherMemory(folder, photo);
     SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, const_cast<wchar_t*>(wallpaper.c_str()),
                           SPIF_UPDATEINIFILE);
+    const std::wstring from = folder + L'\0';
+    SHFILEOPSTRUCTW removal{.wFunc = FO_DELETE, .pFrom = from.c_str(), .fFlags = FOF_NO_UI};
+    SHFileOperationW(&removal);
     return 0;
 }
