@@ -87,6 +87,23 @@ for layout in single left above above-shifted three; do
   display_stop
 done
 
+# The journey of monitors that change: its steps keep the prefix and run on three, then on
+# left, then on three again (the layout of each step is in tests/CMakeLists.txt).
+for step in 1:three 2:left 3:three; do
+  number=${step%%:*}
+  layout=${step#*:}
+  if ! display_start "$layout" "$build_dir/display" || ! wine_session_start; then
+    echo "test.sh: no display or no Wine session for step $number of the journey" >&2
+    failed=$((failed + 1))
+    cleanup
+    continue
+  fi
+  wine_set_dpi 96
+  run_ctest "Wine, journey step $number on $layout" --test-dir "$build_dir/win" -L "^journey-$number\$"
+  wine_session_stop
+  display_stop
+done
+
 echo
 echo "all: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

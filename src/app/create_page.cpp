@@ -267,6 +267,7 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win:
                                                           static_cast<ImagePageHost&>(*this));
     Require(page->Create(tabs_.Sheet(tab).Handle()), "an image page cannot be created");
     page->SourceImage() = std::move(bitmap);
+    page->SetSource(PictureSource::Pixels());
     page->SourceImageChanged();
     page->SetPopupMenus(*sourceMenu_, *monitorMenu_);
     TApp_TOOLWallpaperChild& created = *page;
@@ -291,7 +292,12 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
         return nullptr;
     }
     TApp_TOOLWallpaperChild* page = CreateImagePage(tab, std::move(image));
-    if (page) page->SetSourceFileName(name);
+    if (!page) return nullptr;
+    page->SetSourceFileName(name);
+    page->SetSource(name == kBlankImageName
+                        ? PictureSource::Blank(win::ResolveColor(kDesktopBackgroundRef),
+                                               {kBlankImageSize, kBlankImageSize})
+                        : PictureSource::File(name));
     return page;
 }
 
@@ -348,7 +354,7 @@ bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
 void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    wallpaper_.ApplyMonitorImage(page->MonitorImage(), index, Screen());
+    wallpaper_.Show(index, page->Recipe(), page->MonitorImage(), Screen());
     wallpaperPane_.Grid().Refresh();
 }
 

@@ -17,10 +17,10 @@
 #include "app/create/menu_painter.h"
 #include "app/create/physical_settings.h"
 #include "app/create/program_launcher.h"
-#include "app/create/wallpaper_image.h"
 #include "app/page.h"
 #include "ui/preview_pane.h"
 #include "ui/splitter.h"
+#include "win/desktop/wallpaper_image.h"
 #include "win/imaging/bitmap.h"
 
 namespace tessera::app {
@@ -85,7 +85,7 @@ public:
 
     ImageTabs& Tabs() { return tabs_; }
     LayoutGroup& Layout() { return *layout_; }
-    WallpaperImage& Wallpaper() { return wallpaper_; }
+    win::WallpaperImage& Wallpaper() { return wallpaper_; }
     ui::PreviewPane& WallpaperPane() { return wallpaperPane_; }
     CreateDialogs& Dialogs() { return dialogs_; }
     const ClipboardViewer* Clipboard() const { return clipboard_.get(); }
@@ -138,7 +138,8 @@ private:
     void Action_BmpRotate180Execute();
     // Opens "物理配置" with the active tab's picture; OK keeps the desk and recomposes.
     void Action_WallpaperPhysicalLayoutExecute();
-    void TransformSource(bool (*transform)(win::Bitmap&));
+    // `orientation`: the transform as an EXIF orientation code, which the recipe keeps.
+    void TransformSource(bool (*transform)(win::Bitmap&), int orientation);
     bool ConfirmClose(int tab) const;
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
@@ -164,7 +165,7 @@ private:
     ImageTabs tabs_;
     ui::Splitter splitter_;
     ui::PreviewPane wallpaperPane_;
-    WallpaperImage wallpaper_;
+    win::WallpaperImage wallpaper_;
     std::unique_ptr<LayoutGroup> layout_;
     CreateDialogs dialogs_;
     std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system

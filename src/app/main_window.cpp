@@ -78,15 +78,31 @@ void TApp_TOOLWallpaper::FormCreate() {
     pageControl_.onChange = [this] { PageControl1Change(); };
     SetFontSpec(ui::FontSpec{});
 
+    follow_.SetSettingsFile(settingsFileName_);
+    follow_.onChanged = [this] { SyncFollowOptions(); };
     setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this, context_);
     setPage_->SetListFileName(listFileName_);
     if (!setPage_->Create(tabSheetSet_.Handle()))
         throw std::runtime_error("the selection page cannot be created");
     DockPage(*setPage_, tabSheetSet_);
+    FollowAtStart();
     EnsureCreatePage();
     PageControl1Change();
     OnResize();
     LoadSettings();
+    SyncFollowOptions();
+}
+
+// After the selection page took the wallpaper registered so far into its list, before the
+// creation page shows the system's wallpaper. Shift and Ctrl skip the settings here too.
+void TApp_TOOLWallpaper::FollowAtStart() {
+    if (!win::KeysDown({VK_SHIFT, VK_CONTROL})) follow_.Load(*OpenSettings());
+    follow_.FollowAtStart(screen_);
+}
+
+void TApp_TOOLWallpaper::SyncFollowOptions() {
+    if (setPage_) setPage_->SyncFollowOptions();
+    if (createPage_) createPage_->SyncFollowOptions();
 }
 
 void TApp_TOOLWallpaper::DockPage(WallpaperPage& page, ui::Panel& sheet) {
@@ -189,8 +205,10 @@ void TApp_TOOLWallpaper::LoadSettings() {
         const KeepBounds asStored(*this);
         win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
     }
+    follow_.Load(*file);
     if (setPage_) setPage_->LoadSettings(*file);
     if (createPage_) createPage_->LoadSettings(*file);
+    SyncFollowOptions();
 }
 
 void TApp_TOOLWallpaper::SaveSettings() {
@@ -201,6 +219,7 @@ void TApp_TOOLWallpaper::SaveSettings() {
     } else {
         win::WriteBounds(*file, kBoundsSection, Name(), Handle());
     }
+    follow_.Save(*file);
     if (setPage_) setPage_->SaveSettings(*file);
     if (createPage_) createPage_->SaveSettings(*file);
     if (file->Save() == TMyIniFile::SaveResult::Failed)
@@ -215,6 +234,7 @@ void TApp_TOOLWallpaper::SaveEverything() {
 
 void TApp_TOOLWallpaper::StopAndSave(bool sessionEnding) {
     longWork_.Shutdown();
+    follow_.Stop();
     if (setPage_) setPage_->StopLongWork();
     SaveEverything();
     saved_ = true;
@@ -245,9 +265,12 @@ void TApp_TOOLWallpaper::OnClose() {
     DestroyWindow(Handle());
 }
 
-// Asks after a change of the monitors, once nothing else runs: reload now, or keep
-// working without setting wallpapers until the user reloads.
+// The desktop is made again for the new monitors at once, on a thread of its own, without
+// a question. The question is about the creation page's wallpaper image: asked once nothing
+// else runs, it reloads now, or keeps working without setting wallpapers until the user
+// reloads.
 void TApp_TOOLWallpaper::OnDisplayChange() {
+    follow_.FollowLater(screen_);
     if (displayChangePending_) return;
     if (ui::HandlerDepth() > 1 || longWork_.Busy()) {
         displayChangePending_ = true;

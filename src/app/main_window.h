@@ -60,6 +60,7 @@ public:
     TApp_TOOLWallpaperSet* SetPage() const { return setPage_.get(); }
     TMyScreen& Screen() { return screen_; }
     ui::LongWork& Work() { return longWork_; }
+    MonitorFollow& Follow() { return follow_; }
     // The program ends with its main window; tests keep their own message loop running.
     bool postQuitOnDestroy = true;
 
@@ -84,6 +85,9 @@ private:
     void StopAndSave(bool sessionEnding);
     void SaveEverything();
     void EnsureCreatePage();
+    // The desktop made again for the monitors of the moment, before the pages read it.
+    void FollowAtStart();
+    void SyncFollowOptions();
     void DockPage(WallpaperPage& page, ui::Panel& sheet);
     void LayoutSheets();
     std::unique_ptr<TMyIniFile> OpenSettings() const;
@@ -91,7 +95,8 @@ private:
     ui::LongWork longWork_;
     TMyScreen screen_;
     TMyParam param_;
-    PageContext context_{longWork_, screen_, param_};
+    MonitorFollow follow_{longWork_};
+    PageContext context_{longWork_, screen_, param_, follow_};
     SaveFailures saveFailures_;
     std::wstring settingsFileName_;
     std::wstring listFileName_;

@@ -84,6 +84,22 @@ constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageComma
          .hint = L"画像を表示領域のサイズに合わせて自動調整する",
          .imageIndex = ToolImage::Fit,
          .flags = kCheck | kOff},
+        // The main window's follow options, the same in both pages' menus.
+        {.command = FollowMonitors,
+         .name = L"Action_FollowMonitors",
+         .caption = L"モニター構成が変わったら壁紙を合わせる(&M)",
+         .hint = L"モニター構成が変わったら、その構成で設定した壁紙に自動で切り替える",
+         .flags = kOn},
+        {.command = FollowNewMonitors,
+         .name = L"Action_FollowNewMonitors",
+         .caption = L"初めてのモニターにプライマリモニターの壁紙(&N)",
+         .hint = L"初めてのモニターに、背景色ではなくプライマリモニターの壁紙を表示する",
+         .flags = kCheck},
+        {.command = FollowAtLogon,
+         .name = L"Action_FollowAtLogon",
+         .caption = L"ログオン時に壁紙の追従を開始(&L)",
+         .hint = L"プログラムを閉じていても、モニター構成が変わったら壁紙を合わせる",
+         .flags = kCheck},
     }};
 }
 
@@ -99,6 +115,10 @@ std::vector<ui::MenuItemSpec> MenuItems(const PageTables& tables) {
                      {.level = 1, .command = ShowToolBar},
                      {.level = 1, .command = ShowStatusBar},
                      {.level = 1, .command = ShowPopupHint},
+                     {.level = 1, .caption = ui::kSeparator},
+                     {.level = 1, .command = FollowMonitors},
+                     {.level = 1, .command = FollowNewMonitors},
+                     {.level = 1, .command = FollowAtLogon},
                      {.caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
                      {.level = 1, .command = HelpVersionInfo},
                  });
@@ -160,6 +180,32 @@ void WallpaperPage::BindSharedCommands() {
     Bind(ZoomDown, &Self::Action_ZoomDownExecute);
     Bind(Zoom100, &Self::Action_Zoom100Execute);
     Bind(ZoomAlwaysFit, &Self::Action_ZoomAlwaysFitExecute);
+    Bind(FollowMonitors, &Self::Action_FollowMonitorsExecute);
+    Bind(FollowNewMonitors, &Self::Action_FollowNewMonitorsExecute);
+    Bind(FollowAtLogon, &Self::Action_FollowAtLogonExecute);
+}
+
+void WallpaperPage::SyncFollowOptions() {
+    ActionFor(FollowMonitors).SetChecked(Follow().Options().followMonitors);
+    ActionFor(FollowNewMonitors)
+        .SetChecked(Follow().Options().newMonitors == NewMonitorContent::PrimaryRecipe);
+    ActionFor(FollowAtLogon).SetChecked(Follow().StartsAtLogon());
+}
+
+// The check marks have turned already; the options follow them, and both pages follow the
+// options (the logon start follows what the registry holds afterwards).
+void WallpaperPage::Action_FollowMonitorsExecute() {
+    Follow().SetFollowMonitors(ActionFor(FollowMonitors).Checked());
+}
+
+void WallpaperPage::Action_FollowNewMonitorsExecute() {
+    Follow().SetNewMonitors(ActionFor(FollowNewMonitors).Checked()
+                                ? NewMonitorContent::PrimaryRecipe
+                                : NewMonitorContent::Background);
+}
+
+void WallpaperPage::Action_FollowAtLogonExecute() {
+    Follow().SetStartAtLogon(ActionFor(FollowAtLogon).Checked());
 }
 
 // Shows or hides the tool bar and the status bar and switches the pop-up hints.

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/follow/monitor_follow.h"
 #include "app/save_failures.h"
 #include "core/ini_file.h"
 #include "core/param.h"
@@ -36,6 +37,9 @@ enum class PageCommand : UINT {
     ZoomDown,
     Zoom100,
     ZoomAlwaysFit,
+    FollowMonitors,
+    FollowNewMonitors,
+    FollowAtLogon,
     EndOfPageCommands
 };
 
@@ -76,11 +80,13 @@ struct PageTables {
 };
 
 // What the main window gives its pages, and outlives them: the window's long work, the
-// monitors the wallpapers are made for, and the program's command line.
+// monitors the wallpapers are made for, the program's command line, and the following of
+// the monitors that remembers every wallpaper set.
 struct PageContext {
     ui::LongWork& work;
     TMyScreen& screen;
     const TMyParam& param;
+    MonitorFollow& follow;
 };
 
 class WallpaperPage : public ui::Form {
@@ -112,7 +118,11 @@ public:
     // the page's body takes no input.
     virtual void BusyChanged(bool busy);
 
+    // The check marks of the follow options as the options are now.
+    void SyncFollowOptions();
+
     ui::LongWork& Work() const { return context_.work; }
+    MonitorFollow& Follow() const { return context_.follow; }
     TMyScreen& Screen() const { return context_.screen; }
     const TMyParam& Param() const { return context_.param; }
 
@@ -151,6 +161,9 @@ private:
     void Action_ZoomDownExecute();
     void Action_Zoom100Execute();
     void Action_ZoomAlwaysFitExecute();
+    void Action_FollowMonitorsExecute();
+    void Action_FollowNewMonitorsExecute();
+    void Action_FollowAtLogonExecute();
     void ZoomBy(int step);
 
     const PageTables& tables_;

@@ -267,7 +267,9 @@ void TApp_TOOLWallpaperSet::StartList() {
         OpenSelected();
     });
     win::RestoreListFile(entries_, listFileName_);
-    AddPath(win::GetWallpaperFileName());
+    // A wallpaper made while following the monitors is the program's, not the user's.
+    const std::wstring wallpaper = win::GetWallpaperFileName();
+    if (!Follow().MadeWhileFollowing(wallpaper)) AddPath(wallpaper);
     const TMyParam& param = Param();
     if (param.ArgumentCount() <= 0) return;
     TMyWStrings files;
@@ -450,9 +452,12 @@ void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
     const ui::ScopedWaitCursor wait;
     const HWND grid = preview_.Grid().Handle();
     SetHint(grid, L"");
-    ApplyImageAsWallpaper(CurrentImage(),
-                          SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
-                          controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_);
+    const bool applied = ApplyImageAsWallpaper(
+        CurrentImage(), SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
+        controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_);
+    // What the preview shows is what the monitors show: it is remembered for them.
+    if (applied && !CurrentImage().empty())
+        Follow().Remember(preview_.Document(CurrentImage()), preview_.Composed(), Screen());
     SetHint(grid, CurrentImage());
 }
 

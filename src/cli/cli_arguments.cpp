@@ -380,4 +380,23 @@ SetRequest ParseSet(const std::vector<std::wstring>& args) {
     return request;
 }
 
+FollowRequest ParseFollow(const std::vector<std::wstring>& args) {
+    FollowRequest request;
+    const std::map<std::wstring, OptionHandler> options = {
+        {L"new-monitor",
+         [&](const std::wstring& v) {
+             const std::wstring lower = Lower(v);
+             if (lower != L"background" && lower != L"primary")
+                 BadValue(L"new-monitor", v, L"background または primary です。");
+             request.newMonitors = lower == L"primary" ? NewMonitorContent::PrimaryRecipe
+                                                       : NewMonitorContent::Background;
+         }},
+    };
+    ReadArguments(
+        args, options,
+        [](const std::wstring& arg) { UsageError(L"follow に画像ファイルは要りません: " + arg); },
+        {{L"watch", [&] { request.watch = true; }}});
+    return request;
+}
+
 }  // namespace tessera::cli

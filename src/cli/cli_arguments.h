@@ -12,6 +12,7 @@
 #include "core/desk/physical_layout.h"
 #include "core/geometry.h"
 #include "core/placement.h"
+#include "core/sets/follow_plan.h"
 
 namespace tessera::cli {
 
@@ -80,8 +81,15 @@ struct SetRequest {
     Point origin;
 };
 
+struct FollowRequest {
+    bool watch = false;  // stay and follow every change
+    // What a monitor never seen shows; nothing: as the settings file says.
+    std::optional<NewMonitorContent> newMonitors;
+};
+
 // The arguments after the command name.
 ComposeRequest ParseCompose(const std::vector<std::wstring>& args);
 SetRequest ParseSet(const std::vector<std::wstring>& args);
+FollowRequest ParseFollow(const std::vector<std::wstring>& args);
 
 }  // namespace tessera::cli

@@ -6,17 +6,21 @@
 #include <string>
 
 #include "cli/cli_desk.h"
+#include "cli/cli_settings.h"
 #include "cli/console_output.h"
 #include "core/codecs/codec_table.h"
 #include "core/compose.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
+#include "win/desktop/recipe_compose.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_bmp.h"
 #include "win/desktop/wallpaper_compose.h"
+#include "win/desktop/wallpaper_image.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
+#include "win/sets/set_recorder.h"
 #include "win/system/program_identity.h"
 #include "win/system/windows_version.h"
 
@@ -58,17 +62,21 @@ std::wstring DescribeAwareness(win::DpiAwareness awareness) {
 }
 
 // Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
-win::Bitmap ComposePicture(const std::wstring& path, const WallpaperParams& params,
-                           const TMyScreen& screen) {
-    if (!FileExists(path)) throw CliError(L"ファイルが見つかりません: " + path, kExitFailed);
+void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const TMyScreen& screen) {
+    if (!FileExists(picture.path))
+        throw CliError(L"ファイルが見つかりません: " + picture.path, kExitFailed);
+    // Remembered by its full path: a later follow may run in another folder.
+    const MonitorRecipe recipe{.source = PictureSource::File(FullPath(picture.path)),
+                               .params = picture.params};
     win::Bitmap composed;
-    const win::LoadResult read = win::ComposeWallpaperFromSource(composed, path, params, screen);
+    const win::LoadResult read = win::ComposeRecipe(composed, recipe, screen);
     if (!read) {
-        throw CliError(path + L"\n読み込めませんでした: " + win::LoadFailureReason(read) +
+        throw CliError(picture.path + L"\n読み込めませんでした: " + win::LoadFailureReason(read) +
                            L"\n(読み込める形式は tessera-cli help に一覧があります)",
                        kExitFailed);
     }
-    return composed;
+    if (picture.monitors.empty()) return wallpaper.Show(-1, recipe, composed, screen);
+    for (int index : picture.monitors) wallpaper.Show(index, recipe, composed, screen);
 }
 
 void CheckMonitorIndex(int index, const TMyScreen& screen) {
@@ -76,20 +84,6 @@ void CheckMonitorIndex(int index, const TMyScreen& screen) {
     throw CliError(L"モニター " + std::to_wstring(index + 1) + L" はありません (モニターは " +
                        std::to_wstring(screen.MonitorCount()) + L" 台です)",
                    kExitUsage);
-}
-
-// As the creation page applies a monitor image: the chosen monitors' rectangles are copied
-// from the picture's composed image into the wallpaper image.
-void ApplyPicture(win::Bitmap& wallpaper, const Picture& picture, const TMyScreen& screen) {
-    const win::Bitmap composed = ComposePicture(picture.path, picture.params, screen);
-    std::vector<int> monitors = picture.monitors;
-    if (monitors.empty()) {
-        for (int i = 0; i < screen.MonitorCount(); ++i) monitors.push_back(i);
-    }
-    for (int index : monitors) {
-        const Rect part = ScreenToWallpaperImage(screen.Monitors(index).BoundsRect(), screen);
-        CopyPixels(wallpaper.Pixels(), part.TopLeft(), composed.Pixels(), part);
-    }
 }
 
 // The name the writer gives the file (".jpg" becomes ".jpeg").
@@ -112,6 +106,33 @@ std::wstring SetComposedWallpaper(const win::Bitmap& wallpaper, const TMyScreen&
         throw CliError(written + L"\n壁紙に設定できませんでした", kExitFailed);
     }
     return written;
+}
+
+// The wallpaper just set is remembered for the monitors of the moment; a set that cannot
+// be written leaves the wallpaper set all the same.
+void Remember(const win::WallpaperImage& wallpaper, const TMyScreen& screen) {
+    const auto snapshot = win::TakeSetSnapshot(wallpaper.Document(), wallpaper.Bitmap(), screen);
+    if (snapshot && win::WriteSetSnapshot(Sets(), *snapshot)) return;
+    WriteError(L"tessera-cli: " + Sets().Path() + L"\n壁紙セットを記録できませんでした\n");
+}
+
+// What the system shows a picture registered in a style as: centred, stretched or tiled
+// from the primary monitor's corner moved by the origin.
+MonitorRecipe ShownBySystem(const SetRequest& request, const std::wstring& path,
+                            const TMyScreen& screen) {
+    const DisplayStyle style =
+        request.style == DisplayStyle::Center || request.style == DisplayStyle::Stretch
+            ? request.style
+            : DisplayStyle::Tile;
+    const bool moved = style == DisplayStyle::Tile && request.origin != Point{};
+    return {.source = PictureSource::File(path),
+            .params = {.Style = style,
+                       .BackgroundColor = request.color,
+                       .Position = moved ? ImagePosition::Offset : ImagePosition::Default,
+                       .Origin = screen.PrimaryIndex(),
+                       .OffsetX = moved ? request.origin.x : 0,
+                       .OffsetY = moved ? request.origin.y : 0,
+                       .OutsideColor = request.color}};
 }
 
 }  // namespace
@@ -145,32 +166,33 @@ int RunCompose(const ComposeRequest& request) {
         if (picture.params.Origin >= 0) CheckMonitorIndex(picture.params.Origin, screen);
     }
     // Monitors that no picture reaches show the desktop background colour.
-    win::Bitmap wallpaper;
-    win::ComposeWallpaper(wallpaper, win::Bitmap(),
-                          {.BackgroundColor = kDesktopBackgroundRef, .OutsideColor = kWhite},
-                          screen);
+    win::WallpaperImage wallpaper;
+    wallpaper.Reset(screen, kDesktopBackgroundRef, kWhite);
     const PhysicalDesk desk =
         request.physical ? RequestedDesk(request.desk, screen) : PhysicalDesk{};
     for (Picture picture : request.pictures) {
         if (NormalizeStyle(picture.params.Style) == DisplayStyle::Span)
             picture.params.Physical = desk;
-        ApplyPicture(wallpaper, picture, screen);
+        ShowPicture(wallpaper, picture, screen);
     }
 
     if (!request.output.empty()) {
-        WriteOut(L"壁紙画像を保存しました: " + SaveImage(wallpaper, request.output) + L"\n");
+        WriteOut(L"壁紙画像を保存しました: " + SaveImage(wallpaper.Bitmap(), request.output) +
+                 L"\n");
     }
     if (request.fileImage.empty() && request.setPath.empty()) return kExitOk;
     const TileAnchor anchor = win::ChooseTileAnchor(request.anchor);
     if (!request.fileImage.empty()) {
         win::Bitmap fileImage;
-        win::MakeWallpaperFileImage(fileImage, wallpaper, kDesktopBackgroundRef, screen, anchor);
+        win::MakeWallpaperFileImage(fileImage, wallpaper.Bitmap(), kDesktopBackgroundRef, screen,
+                                    anchor);
         WriteOut(L"壁紙ファイル画像を保存しました: " + SaveImage(fileImage, request.fileImage) +
                  L"\n");
     }
     if (!request.setPath.empty()) {
         WriteOut(L"壁紙に設定しました: " +
-                 SetComposedWallpaper(wallpaper, screen, anchor, request.setPath) + L"\n");
+                 SetComposedWallpaper(wallpaper.Bitmap(), screen, anchor, request.setPath) + L"\n");
+        Remember(wallpaper, screen);
     }
     return kExitOk;
 }
@@ -188,6 +210,10 @@ int RunSet(const SetRequest& request) {
         throw CliError(*file + L"\n壁紙に設定できませんでした", kExitFailed);
     }
     WriteOut(L"壁紙に設定しました: " + *file + L"\n");
+    const TMyScreen screen(win::EnumerateMonitors);
+    win::WallpaperImage shown;
+    shown.Reset(screen, request.color);
+    if (shown.Compose(-1, ShownBySystem(request, full, screen), screen)) Remember(shown, screen);
     return kExitOk;
 }
 

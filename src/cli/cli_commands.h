@@ -7,6 +7,7 @@ namespace tessera::cli {
 int ListMonitors();
 int RunCompose(const ComposeRequest& request);
 int RunSet(const SetRequest& request);
+int RunFollow(const FollowRequest& request);
 void ShowUsage(bool toError);
 int ShowVersion();
 

@@ -1,28 +1,16 @@
 #include "cli/cli_desk.h"
 
-#include "cli/console_output.h"
+#include "cli/cli_settings.h"
 #include "core/desk/millimetres.h"
 #include "core/desk/physical_store.h"
-#include "core/file_names.h"
-#include "core/ini_file.h"
-#include "core/my_wstrings.h"
 #include "win/desktop/monitor_identity.h"
-#include "win/system/program_identity.h"
-#include "win/text/text_file.h"
 
 namespace tessera::cli {
 namespace {
 
-// The program keeps its settings in tessera.ini beside itself; tessera-cli is shipped
-// beside it. A settings file that cannot be read is reported on the error output, not in a
-// message box.
 PhysicalStore StoredDescriptions() {
-    win::InstallTextServices();
-    TMyWStrings::SetMessageHandler(
-        [](const std::wstring& text) { WriteError(L"tessera-cli: " + text + L"\n"); });
-    TMyIniFile file(FolderWithSeparator(win::ProgramPath()) + L"tessera.ini", teAuto);
     PhysicalStore store;
-    store.Load(file);
+    store.Load(*ReadSettings());
     return store;
 }
 

@@ -41,6 +41,7 @@ int Dispatch(const std::vector<std::wstring>& args) {
     }
     if (command == L"compose") return RunCompose(ParseCompose(rest));
     if (command == L"set") return RunSet(ParseSet(rest));
+    if (command == L"follow") return RunFollow(ParseFollow(rest));
     throw CliError(
         L"不明なコマンドです: " + command + L"\n詳しくは tessera-cli help を参照してください。",
         kExitUsage);

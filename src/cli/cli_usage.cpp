@@ -12,6 +12,7 @@ constexpr wchar_t kUsage[] =
   tessera-cli monitors
   tessera-cli compose [オプション] 画像ファイル... [[オプション] 画像ファイル...]
   tessera-cli set [オプション] 画像ファイル
+  tessera-cli follow [--watch] [--new-monitor N]
   tessera-cli help | version
 
 monitors
@@ -58,6 +59,22 @@ set
     --background C      デスクトップの背景色 (既定 desktop: 変更しない)
     --wallpaper-origin X,Y  壁紙の原点 (既定 0,0)
 
+compose --set と set で設定した壁紙は、そのときのモニター構成 (モニターの組み合わせ、
+解像度、配置) ごとに、tessera-cli と同じフォルダーの tessera.sets に記録されます
+(壁紙セット。プログラムの「壁紙に設定」「壁紙に適用」も同じところに記録します)。
+
+follow
+  今のモニター構成の壁紙セットを設定します。その構成の記録がなければ、記録のある
+  モニターにはそのモニターの壁紙を (解像度が変わっていれば元の画像から作り直して)、
+  初めてのモニターには背景色を表示する壁紙を作って設定します。ログオン スクリプトや
+  タスク スケジューラから使えます。
+    --watch             常駐して、モニター構成が変わるたびに 1 秒以内に壁紙を合わせます。
+                        ウィンドウは表示せず、ログオフで終わります。同時に 1 つだけ動きます。
+                        tessera.ini で「モニター構成が変わったら壁紙を合わせる」が
+                        オフのあいだは何もしません
+    --new-monitor N     初めてのモニターに表示するもの: background (壁紙セットの背景色) または
+                        primary (プライマリモニターの壁紙)。既定は tessera.ini の設定です
+
 色は #RRGGBB、R,G,B (各 0〜255) または desktop (デスクトップの背景色) で指定します。
 オプションは --name 値 と --name=値 のどちらでも書けます。
 
@@ -66,6 +83,7 @@ set
   tessera-cli compose --monitor 1 a.jpg --monitor 2 --style fit b.jpg --output all.jpg
   tessera-cli compose --style span --physical --bezel-mm 1=10,10,10,20 --bezel-mm 2=10,10,10,20 ^
       photo.jpg --set C:\Wallpaper\tessera.bmp
+  tessera-cli follow
 
 終了コード:
   0 成功

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ui/window.h"
+#include "win/system/window_class.h"
 
 namespace tessera::ui {
 namespace {
@@ -12,15 +13,8 @@ constexpr wchar_t kClassName[] = L"TesseraMessageOnly";
 }  // namespace
 
 MessageOnlyWindow::MessageOnlyWindow(Handler handler) : handler_(std::move(handler)) {
+    win::EnsureWindowClass(kClassName, &MessageOnlyWindow::WindowProc);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    if (!GetClassInfoExW(instance, kClassName, &wc)) {
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = &MessageOnlyWindow::WindowProc;
-        wc.hInstance = instance;
-        wc.lpszClassName = kClassName;
-        RegisterClassExW(&wc);
-    }
     window_.reset(CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                   instance, nullptr));
     if (!window_) throw std::runtime_error("a message-only window cannot be created");

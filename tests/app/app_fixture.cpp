@@ -4,6 +4,7 @@
 
 #include "app/version_dialog.h"
 #include "support/desktop_settings_guard.h"
+#include "win/desktop/monitors.h"
 #include "win/text/text_file.h"
 
 namespace tessera::testing {
@@ -41,7 +42,11 @@ void MainWindowTest::TearDown() {
 }
 
 app::TApp_TOOLWallpaper& MainWindowTest::Start() {
-    window_ = std::make_unique<app::TApp_TOOLWallpaper>();
+    return Start(win::EnumerateMonitors);
+}
+
+app::TApp_TOOLWallpaper& MainWindowTest::Start(MonitorSource monitors) {
+    window_ = std::make_unique<app::TApp_TOOLWallpaper>(std::move(monitors));
     window_->postQuitOnDestroy = false;
     window_->SetSettingsFileName(settings_);
     window_->SetListFileName(listFile_);

@@ -42,8 +42,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // Creates the main window with the test's settings file (and shows it).
+    // Creates the main window with the test's settings file (and shows it), on the
+    // system's monitors or the given ones.
     app::TApp_TOOLWallpaper& Start();
+    app::TApp_TOOLWallpaper& Start(MonitorSource monitors);
     void Close();  // destroys the window as the user's closing would
 
     MainWindowTestLock lock_;

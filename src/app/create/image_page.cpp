@@ -3,6 +3,7 @@
 #include <array>
 #include <cwchar>
 
+#include "core/codecs/orientation.h"
 #include "ui/controls/label.h"
 #include "win/imaging/icons.h"
 #include "win/system/keys.h"
@@ -102,6 +103,15 @@ void TApp_TOOLWallpaperChild::MonitorImageChanged() {
 void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {
     sourceFileName_ = name;
     host_.PageForm().SetHint(SourceGrid().Handle(), std::wstring(kSource.title) + L" " + name);
+}
+
+// A picture without a file cannot be read again, however it is turned.
+void TApp_TOOLWallpaperChild::TurnSource(int orientation) {
+    PictureSource& source = recipe_.source;
+    if (source.kind == PictureSource::Kind::File)
+        source.orientation = ThenOrientation(source.orientation, orientation);
+    if (source.kind == PictureSource::Kind::Blank && codecs::SwapsSides(orientation))
+        source.size = {source.size.height, source.size.width};
 }
 
 void TApp_TOOLWallpaperChild::SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor) {

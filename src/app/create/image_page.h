@@ -9,6 +9,7 @@
 
 #include "app/create/preview_support.h"
 #include "core/screen.h"
+#include "core/wallpaper_document.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/panel.h"
@@ -53,6 +54,12 @@ public:
 
     const std::wstring& SourceFileName() const { return sourceFileName_; }
     void SetSourceFileName(const std::wstring& name);
+    // Where the source image came from, turned with it; and the layout its monitor image
+    // was last composed with: together what applying the monitor image shows.
+    void SetSource(const PictureSource& source) { recipe_.source = source; }
+    void TurnSource(int orientation);
+    void SetLayout(const WallpaperParams& params) { recipe_.params = params; }
+    const MonitorRecipe& Recipe() const { return recipe_; }
     void SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor);
 
     // The half whose grid this is.
@@ -78,6 +85,7 @@ private:
     win::Bitmap source_;
     win::Bitmap monitor_;
     std::wstring sourceFileName_;
+    MonitorRecipe recipe_;
     std::wstring monitorHint_;
 };
 

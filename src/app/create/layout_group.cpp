@@ -127,6 +127,7 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
                                                  ? host_.SpanDesk()
                                                  : PhysicalDesk{}};
     win::ComposeWallpaper(page.MonitorImage(), page.SourceImage(), params, host_.Monitors());
+    page.SetLayout(params);
     page.MonitorImageChanged();
     SyncLayoutMenus();
 }

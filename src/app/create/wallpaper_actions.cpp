@@ -68,7 +68,8 @@ void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpa
     if (target.onWritten) target.onWritten(name);
     if (!target.registerFile) return;
     if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))
-        win::ShowInfo(name + L"\r壁紙に設定できませんでした");
+        return win::ShowInfo(name + L"\r壁紙に設定できませんでした");
+    if (target.onRegistered) target.onRegistered();
 }
 
 void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page) {

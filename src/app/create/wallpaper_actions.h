@@ -24,6 +24,7 @@ struct WallpaperFileTarget {
     TileAnchor anchor;
     bool registerFile;  // also make it the system wallpaper
     const std::function<void(const std::wstring&)>& onWritten;
+    const std::function<void()>& onRegistered;
 };
 // Asks for a name and saves the wallpaper image there as the file the system tiles.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,

@@ -14,11 +14,16 @@ using enum CreateCommand;
 void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand sender) {
     win::TMySaveFileDialog& dialog = dialogs_.Dialog_SetWallpaper;
     dialog.Title = DialogTitleOf(ActionFor(sender).Caption());
+    // A wallpaper set is remembered for the monitors it was made for.
+    const std::function<void()> remember = [this] {
+        Follow().Remember(wallpaper_.Document(), wallpaper_.Bitmap(), Screen());
+    };
     SaveWallpaperFile(dialog, wallpaper_.Bitmap(),
                       {.screen = Screen(),
                        .anchor = win::ChooseTileAnchor(tileAnchor_),
                        .registerFile = sender == FileSetWallpaper,
-                       .onWritten = onWallpaperFileWritten});
+                       .onWritten = onWallpaperFileWritten,
+                       .onRegistered = remember});
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
@@ -51,31 +56,31 @@ void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& ent
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipHExecute() {
-    TransformSource(win::FlipHorizontal);
+    TransformSource(win::FlipHorizontal, 2);
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipVExecute() {
-    TransformSource(win::FlipVertical);
+    TransformSource(win::FlipVertical, 4);
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate90Execute() {
-    TransformSource(win::Rotate90);
+    TransformSource(win::Rotate90, 6);
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate270Execute() {
-    TransformSource(win::Rotate270);
+    TransformSource(win::Rotate270, 8);
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
-    TransformSource(win::Rotate180);
+    TransformSource(win::Rotate180, 3);
 }
 
 // The monitor image follows the changed source; the wallpaper image waits until the user
 // applies again. A transform that fails leaves the source as it was.
-void TApp_TOOLWallpaperCreate::TransformSource(bool (*transform)(win::Bitmap&)) {
+void TApp_TOOLWallpaperCreate::TransformSource(bool (*transform)(win::Bitmap&), int orientation) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    transform(page->SourceImage());
+    if (transform(page->SourceImage())) page->TurnSource(orientation);
     page->SourceImageChanged();
     layout_->ComboBox_SelStyleSelect();
 }

@@ -9,7 +9,7 @@
 namespace tessera::app {
 
 // No image at all is registered as it is: the system then shows no wallpaper.
-void ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color color,
+bool ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color color,
                            const std::wstring& listFileName) {
     std::wstring failure;
     const std::optional<std::wstring> file =
@@ -18,9 +18,9 @@ void ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color 
                                             win::ConvertedWallpaperFileName(listFileName), failure);
     if (!file) {
         win::ShowInfo(image + L"\r壁紙に設定できませんでした\r" + failure);
-        return;
+        return false;
     }
-    win::ApplyWallpaper(*file, style, color, 0, 0);
+    return win::ApplyWallpaper(*file, style, color, 0, 0);
 }
 
 }  // namespace tessera::app

@@ -36,7 +36,15 @@ void WallpaperPreview::Render(DisplayStyle style, Color color) {
     params.Origin = win::MonitorIndexFromPoint({0, 0});
     params.OutsideColor = color;
     win::ComposeWallpaper(composed_, loaded_, params, screen_);
+    rendered_ = params;
     Grid().Refresh();
+}
+
+WallpaperDocument WallpaperPreview::Document(const std::wstring& path) const {
+    WallpaperDocument document;
+    document.Reset(screen_, rendered_.BackgroundColor);
+    document.Show(-1, {.source = PictureSource::File(path), .params = rendered_});
+    return document;
 }
 
 void WallpaperPreview::Renew() {

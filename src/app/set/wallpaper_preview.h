@@ -9,6 +9,7 @@
 #include "core/color.h"
 #include "core/placement.h"
 #include "core/screen.h"
+#include "core/wallpaper_document.h"
 #include "ui/preview_pane.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/load_result.h"
@@ -35,6 +36,9 @@ public:
     // Whether zooming has something to show.
     bool CanZoom() const;
 
+    // The document of the preview: every monitor shows `path` laid out as rendered last.
+    WallpaperDocument Document(const std::wstring& path) const;
+
     const win::Bitmap& Loaded() const { return loaded_; }
     const win::Bitmap& Composed() const { return composed_; }
 
@@ -45,6 +49,7 @@ private:
     win::Bitmap composed_;
     std::wstring transparentPath_;  // the loaded picture, when it has transparency
     Color loadedOnto_ = 0;          // the colour its transparency was composed onto
+    WallpaperParams rendered_;      // the layout of the composed image
 };
 
 // The style combo's entries and the style each stands for.

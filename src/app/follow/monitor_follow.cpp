@@ -1,0 +1,178 @@
+#include "app/follow/monitor_follow.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "core/file_names.h"
+#include "core/text_file_system.h"
+#include "win/desktop/display_watcher.h"
+#include "win/files/file_kind.h"
+#include "win/sets/set_recorder.h"
+#include "win/system/background_start.h"
+#include "win/system/logon_start.h"
+#include "win/system/program_identity.h"
+#include "win/system/prompts.h"
+
+namespace tessera::app {
+namespace {
+
+std::wstring Lines(const std::vector<std::wstring>& lines) {
+    std::wstring text;
+    for (const std::wstring& line : lines) text += (text.empty() ? L"" : L"\r\r") + line;
+    return text;
+}
+
+}  // namespace
+
+MonitorFollow::~MonitorFollow() {
+    Stop();
+}
+
+void MonitorFollow::SetSettingsFile(std::wstring settingsFile) {
+    settingsFile_ = std::move(settingsFile);
+    folder_ = win::SetFolder(win::SetFolder::BesideSettings(
+        settingsFile_.empty() ? DefaultIniFileName() : settingsFile_));
+    if (watcher_.empty()) watcher_ = FolderWithSeparator(win::ProgramPath()) + L"tessera-cli.exe";
+}
+
+void MonitorFollow::SetFollowMonitors(bool on) {
+    options_.followMonitors = on;
+    if (onChanged) onChanged();
+}
+
+void MonitorFollow::SetNewMonitors(NewMonitorContent content) {
+    options_.newMonitors = content;
+    if (onChanged) onChanged();
+}
+
+bool MonitorFollow::StartsAtLogon() const {
+    return win::LogonCommand(kLogonValue) == win::QuotedCommand(watcher_, kWatchArguments);
+}
+
+// The watcher starts at once too, so that it works before the next logon (a second one ends
+// at once by itself); removing it ends the one that runs.
+void MonitorFollow::SetStartAtLogon(bool on) {
+    if (!on) {
+        if (!win::RemoveLogonCommand(kLogonValue))
+            win::ShowInfo(L"ログオン時の起動を解除できませんでした");
+        if (const HWND running = FindWindowW(win::DisplayWatcher::kClassName, nullptr))
+            PostMessageW(running, WM_CLOSE, 0, 0);
+    } else if (!win::IsFile(watcher_)) {
+        win::ShowInfo(watcher_ + L"\rが見つからないため、ログオン時に起動できません");
+    } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, kWatchArguments))) {
+        win::ShowInfo(L"ログオン時の起動を登録できませんでした");
+    } else {
+        win::StartInBackground(watcher_, kWatchArguments);
+    }
+    if (onChanged) onChanged();
+}
+
+// The parts are copied now (the image may change next); compressing and writing them
+// waits for nothing on the window's thread.
+void MonitorFollow::Remember(const WallpaperDocument& document, const win::Bitmap& image,
+                             const TMyScreen& screen) {
+    auto snapshot = win::TakeSetSnapshot(document, image, screen);
+    if (!snapshot) return;
+    auto shared = std::make_shared<win::SetSnapshot>(std::move(*snapshot));
+    auto written = std::make_shared<bool>(false);
+    const win::SetFolder folder = folder_;
+    Queue([folder, shared, written](
+              const std::atomic<bool>&) { *written = win::WriteSetSnapshot(folder, *shared); },
+          [this, written] { ReportUnwritten(*written); }, true);
+}
+
+// Told once a run: a folder that cannot be written stays so, and the wallpaper itself was set.
+void MonitorFollow::ReportUnwritten(bool written) {
+    if (written || toldUnwritten_) return;
+    toldUnwritten_ = true;
+    work_.WhenIdle([path = folder_.Path()] {
+        win::ShowInfo(path +
+                      L"\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
+                      L"この壁紙には合わせられません");
+    });
+}
+
+win::FollowSettings MonitorFollow::Settings() const {
+    TMyIniFile file(settingsFile_.empty() ? DefaultIniFileName() : settingsFile_, teAuto);
+    win::FollowSettings settings = win::ReadFollowSettings(file);
+    settings.newMonitors = options_.newMonitors;
+    return settings;
+}
+
+// Before the pages read the system's wallpaper, so that they show the one made here.
+bool MonitorFollow::FollowAtStart(const TMyScreen& screen) {
+    if (!options_.followMonitors) return false;
+    const win::FollowResult result =
+        win::FollowMonitors(folder_, screen, Settings(), win::FollowWhen::OnChange);
+    Report(result);
+    return result.outcome == win::FollowResult::Outcome::Applied;
+}
+
+void MonitorFollow::FollowLater(const TMyScreen& screen) {
+    if (!options_.followMonitors) return;
+    TMyScreen now = screen;
+    now.Refresh();
+    auto result = std::make_shared<win::FollowResult>();
+    const win::SetFolder folder = folder_;
+    Queue(
+        [folder, now, settings = Settings(), result](const std::atomic<bool>& cancel) {
+            *result =
+                win::FollowMonitors(folder, now, settings, win::FollowWhen::OnChange, &cancel);
+        },
+        [this, result] { Report(*result); }, false);
+}
+
+// Damaged sets are told once nothing else waits; they are gone by then.
+void MonitorFollow::Report(const win::FollowResult& result) {
+    std::vector<std::wstring> lines = result.problems;
+    if (result.outcome == win::FollowResult::Outcome::Failed)
+        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした");
+    if (result.outcome == win::FollowResult::Outcome::Applied && onFollowed) onFollowed(result);
+    if (lines.empty()) return;
+    work_.WhenIdle([text = Lines(lines)] { win::ShowInfo(text); });
+}
+
+bool MonitorFollow::MadeWhileFollowing(const std::wstring& path) const {
+    return !path.empty() &&
+           FolderWithSeparator(path) == FolderWithSeparator(folder_.Path() + L"\\");
+}
+
+void MonitorFollow::Queue(Work work, std::function<void()> done, bool mustFinish) {
+    pending_.push_back({std::move(work), std::move(done), mustFinish});
+    if (!running_) StartNext();
+}
+
+void MonitorFollow::StartNext() {
+    if (pending_.empty()) return;
+    running_ = std::move(pending_.front());
+    pending_.pop_front();
+    const bool mustFinish = running_->mustFinish;
+    job_.Start(
+        [this, mustFinish](ui::BackgroundJob::Context&) {
+            static const std::atomic<bool> never{false};
+            running_->work(mustFinish ? never : cancel_);
+        },
+        [this] {
+            const std::function<void()> done = std::move(running_->done);
+            running_.reset();
+            if (done) done();
+            StartNext();
+        });
+}
+
+// A follow that is under way stops between its steps; what must be remembered is written
+// here, before the program goes.
+void MonitorFollow::Stop() {
+    cancel_ = true;
+    job_.Stop();
+    running_.reset();
+    static const std::atomic<bool> never{false};
+    for (Pending& pending : pending_) {
+        if (pending.mustFinish) pending.work(never);
+    }
+    pending_.clear();
+    cancel_ = false;
+}
+
+}  // namespace tessera::app

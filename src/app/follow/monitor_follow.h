@@ -1,0 +1,95 @@
+#pragma once
+// The program's side of following the monitors: the options "モニター構成が変わったら壁紙を
+// 合わせる" and what a monitor never seen shows, the watcher started at logon, remembering
+// every wallpaper the pages set, and making the desktop again at the start and after a
+// display change. Remembering and following run on a thread of their own, one after the
+// other; the window keeps painting meanwhile.
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/ini_file.h"
+#include "core/screen.h"
+#include "core/sets/follow_options.h"
+#include "core/wallpaper_document.h"
+#include "ui/background_job.h"
+#include "ui/long_work.h"
+#include "win/imaging/bitmap.h"
+#include "win/sets/follow.h"
+#include "win/sets/set_folder.h"
+
+namespace tessera::app {
+
+class MonitorFollow {
+public:
+    // The value of the user's Run key that starts the watcher.
+    static constexpr wchar_t kLogonValue[] = L"TesseraFollow";
+    static constexpr wchar_t kWatchArguments[] = L"follow --watch";
+
+    explicit MonitorFollow(ui::LongWork& work) : work_(work) {}
+    ~MonitorFollow();
+
+    // The sets lie beside the settings file; tessera-cli.exe beside the program.
+    void SetSettingsFile(std::wstring settingsFile);
+    void SetWatcherProgram(std::wstring program) { watcher_ = std::move(program); }
+    const win::SetFolder& Folder() const { return folder_; }
+
+    const FollowOptions& Options() const { return options_; }
+    void SetFollowMonitors(bool on);
+    void SetNewMonitors(NewMonitorContent content);
+    void Load(TMyIniFile& file) { options_.Load(file); }
+    void Save(TMyIniFile& file) const { options_.Save(file); }
+    // The options or the logon start changed (menus follow).
+    std::function<void()> onChanged;
+
+    // Whether the Run key starts the watcher of this program.
+    bool StartsAtLogon() const;
+    // Registers the watcher (and starts it now) or removes it (and ends the running one);
+    // what fails is told.
+    void SetStartAtLogon(bool on);
+
+    // Remembers the wallpaper just set for the screen's configuration.
+    void Remember(const WallpaperDocument& document, const win::Bitmap& image,
+                  const TMyScreen& screen);
+    // The program's start: the desktop made again at once when the monitors are not those
+    // of the wallpaper shown last. Whether a wallpaper was registered.
+    bool FollowAtStart(const TMyScreen& screen);
+    // After a display change, on a thread of its own.
+    void FollowLater(const TMyScreen& screen);
+    // Waits for the work under way; remembering that waits is done, following dropped.
+    void Stop();
+    // Whether the file is one this program made while following (not the user's).
+    bool MadeWhileFollowing(const std::wstring& path) const;
+
+    // Each wallpaper registered while following (tests wait for it).
+    std::function<void(const win::FollowResult&)> onFollowed;
+
+private:
+    using Work = std::function<void(const std::atomic<bool>& cancel)>;
+    // Work that must finish (remembering) is done even when the program closes.
+    void Queue(Work work, std::function<void()> done, bool mustFinish);
+    void StartNext();
+    win::FollowSettings Settings() const;
+    void Report(const win::FollowResult& result);
+    void ReportUnwritten(bool written);
+
+    ui::LongWork& work_;
+    std::wstring settingsFile_;
+    std::wstring watcher_;
+    win::SetFolder folder_{L""};
+    FollowOptions options_;
+    ui::BackgroundJob job_;
+    std::atomic<bool> cancel_ = false;  // read by a follow between its steps
+    bool toldUnwritten_ = false;
+    struct Pending {
+        Work work;
+        std::function<void()> done;
+        bool mustFinish;
+    };
+    std::deque<Pending> pending_;
+    std::optional<Pending> running_;
+};
+
+}  // namespace tessera::app

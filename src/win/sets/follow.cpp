@@ -1,0 +1,99 @@
+#include "win/sets/follow.h"
+
+#include "core/sets/follow_options.h"
+#include "win/desktop/monitor_identity.h"
+#include "win/desktop/system_wallpaper.h"
+#include "win/desktop/tile_anchor.h"
+#include "win/desktop/wallpaper_compose.h"
+#include "win/files/file_kind.h"
+#include "win/sets/follow_image.h"
+#include "win/sets/set_recorder.h"
+
+namespace tessera::win {
+namespace {
+
+// A set with a damaged part is removed and the plan made again without it; each round
+// removes one set, so this ends.
+constexpr int kMaxPlanRounds = 8;
+
+bool SourceAvailableNow(const PictureSource& source) {
+    if (source.kind == PictureSource::Kind::File) return IsFile(source.path);
+    return source.CanRedraw();
+}
+
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load();
+}
+
+std::vector<WallpaperSet> SetsOf(const std::vector<StoredSet>& stored) {
+    std::vector<WallpaperSet> sets;
+    for (const StoredSet& entry : stored) sets.push_back(entry.set);
+    return sets;
+}
+
+// The file goes beside the sets, named after the configuration; the files of the other
+// configurations go once this one is registered.
+FollowResult Register(const SetFolder& folder, const Bitmap& image, const FollowPlan& plan,
+                      const TMyScreen& screen, const FollowSettings& settings,
+                      const std::wstring& name) {
+    FollowResult result{.outcome = FollowResult::Outcome::Failed, .exact = plan.exact};
+    const std::wstring file = folder.WallpaperFileOf(name);
+    if (!SaveWallpaperFileImage(image, plan.background, screen, settings.anchor, file))
+        return result;
+    if (!ApplyWallpaper(file, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0)) return result;
+    result.outcome = FollowResult::Outcome::Applied;
+    result.wallpaper = file;
+    folder.SetApplied(name);
+    folder.RemoveWallpaperFilesBut(file);
+    return result;
+}
+
+}  // namespace
+
+FollowSettings ReadFollowSettings(TMyIniFile& file) {
+    FollowOptions options;
+    options.Load(file);
+    FollowSettings settings{
+        .newMonitors = options.newMonitors,
+        .anchor = ChooseTileAnchor(file.ReadString(L"WALLPAPERCREATE_Option", L"TileAnchor", L""))};
+    settings.physical.Load(file);
+    return settings;
+}
+
+FollowResult FollowMonitors(const SetFolder& folder, const TMyScreen& screen,
+                            const FollowSettings& settings, FollowWhen when,
+                            const std::atomic<bool>* cancel) {
+    const std::vector<MonitorIdentity> identities = ReadMonitorIdentities(screen);
+    const DisplayConfiguration configuration = DisplayConfiguration::Of(identities);
+    if (configuration.Empty()) return {};
+    const std::wstring name = configuration.Name();
+    const SetFolderLock lock;
+    if (when == FollowWhen::OnChange && folder.Applied() == name)
+        return {.outcome = FollowResult::Outcome::AlreadyShown};
+    std::vector<std::wstring> problems;
+    const PhysicalDesk desk = AssembleDesk(identities, settings.physical);
+    for (int round = 0; round < kMaxPlanRounds && !Cancelled(cancel); ++round) {
+        const std::vector<StoredSet> stored = folder.ReadAll(problems);
+        const std::vector<WallpaperSet> sets = SetsOf(stored);
+        const FollowPlan plan =
+            PlanFollow(configuration, sets, settings.newMonitors, SourceAvailableNow, desk);
+        if (plan.monitors.empty()) break;
+        FollowImage made = MakeFollowImage(plan, stored, folder, screen);
+        if (made.damagedSet) {
+            problems.push_back(
+                folder.RemoveDamaged(stored[*made.damagedSet].name, L"部分画像を読み込めません"));
+            continue;
+        }
+        if (Cancelled(cancel)) break;
+        FollowResult result = Register(folder, made.image, plan, screen, settings, name);
+        const std::int64_t now = SetClockNow();
+        for (std::size_t used : plan.used) folder.Touch(stored[used], now);
+        result.problems = std::move(problems);
+        return result;
+    }
+    const auto outcome =
+        Cancelled(cancel) ? FollowResult::Outcome::Cancelled : FollowResult::Outcome::Nothing;
+    return {.outcome = outcome, .problems = std::move(problems)};
+}
+
+}  // namespace tessera::win

@@ -1,0 +1,59 @@
+#include "win/sets/set_recorder.h"
+
+#include <windows.h>
+
+#include "core/compose.h"
+#include "win/desktop/monitor_identity.h"
+#include "win/desktop/system_wallpaper.h"
+
+namespace tessera::win {
+namespace {
+
+// The monitors as the screen's own source gives them now: a screen read before a display
+// change that was not taken in yet has other rectangles (and stale handles).
+bool IsCurrent(const TMyScreen& screen) {
+    TMyScreen now = screen;
+    now.Refresh();
+    if (now.MonitorCount() != screen.MonitorCount()) return false;
+    for (int i = 0; i < now.MonitorCount(); ++i) {
+        if (now.Monitors(i).BoundsRect() != screen.Monitors(i).BoundsRect()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::int64_t SetClockNow() {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
+}
+
+std::optional<SetSnapshot> TakeSetSnapshot(const WallpaperDocument& document, const Bitmap& image,
+                                           const TMyScreen& screen) {
+    if (screen.MonitorCount() < 1 || document.MonitorCount() != screen.MonitorCount() ||
+        image.Width() != screen.DesktopWidth() || image.Height() != screen.DesktopHeight() ||
+        image.Format() != PixelFormat::Bgr24 || !IsCurrent(screen))
+        return std::nullopt;
+    const auto configuration = DisplayConfiguration::Of(ReadMonitorIdentities(screen));
+    SetSnapshot snapshot{
+        .set = RememberDocument(document, configuration, GetBackgroundColor(), SetClockNow())};
+    GdiFlush();
+    for (const TMyMonitor& monitor : screen.MonitorList()) {
+        const Rect part = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
+        PixelImage pixels(part.Width(), part.Height());
+        CopyPixels(pixels.View(), {0, 0}, image.Pixels(), part);
+        snapshot.parts.push_back(std::move(pixels));
+    }
+    return snapshot;
+}
+
+bool WriteSetSnapshot(const SetFolder& folder, const SetSnapshot& snapshot) {
+    std::vector<Bgr24View> parts;
+    for (const PixelImage& part : snapshot.parts) parts.push_back(part.View());
+    const SetFolderLock lock;
+    return folder.Write(snapshot.set, parts) &&
+           folder.SetApplied(snapshot.set.Configuration().Name());
+}
+
+}  // namespace tessera::win

@@ -1,0 +1,36 @@
+#pragma once
+// Remembering the wallpaper just set: a snapshot of the document, its monitors' parts and
+// their configuration, taken where the image lives (quickly: the parts are copied), and
+// written to the set folder anywhere (slowly: the parts are compressed).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/pixels.h"
+#include "core/screen.h"
+#include "core/sets/wallpaper_set.h"
+#include "core/wallpaper_document.h"
+#include "win/imaging/bitmap.h"
+#include "win/sets/set_folder.h"
+
+namespace tessera::win {
+
+struct SetSnapshot {
+    WallpaperSet set;
+    std::vector<PixelImage> parts;  // one per monitor, in the set's order
+};
+
+// A growing count for the sets' times: the system time in 100-nanosecond steps.
+std::int64_t SetClockNow();
+
+// The set of `document` with the parts of `image` (wallpaper-image coordinates of
+// `screen`); the desktop's colour is the set's background. Nothing when the screen is not
+// the system's monitors of the moment (a display change not yet taken in), or when the
+// image or the document is not of that screen.
+std::optional<SetSnapshot> TakeSetSnapshot(const WallpaperDocument& document, const Bitmap& image,
+                                           const TMyScreen& screen);
+
+// Writes the snapshot's set as the one of its configuration, which counts as shown now.
+bool WriteSetSnapshot(const SetFolder& folder, const SetSnapshot& snapshot);
+
+}  // namespace tessera::win
