@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include "app/save_failures.h"
 #include "app/version_dialog.h"
 #include "support/desktop_settings_guard.h"
 #include "win/desktop/monitors.h"
+#include "win/desktop/registry.h"
 #include "win/text/text_file.h"
 
 namespace tessera::testing {
@@ -27,6 +29,9 @@ void MainWindowTest::SetUp() {
     win::InstallTextServices();
     settings_ = folder_.File(L"tessera.ini");
     listFile_ = folder_.File(L"tessera.list");
+    // A window destroyed without a close keeps its failed saves for the next start: what
+    // another test's window kept must not be told to this one.
+    win::DeleteRegValue(HKEY_CURRENT_USER, kSaveFailureKey, app::SaveFailures::kValueName);
     scopedPrompter_ = std::make_unique<win::ScopedPrompter>(prompter_);
     scopedKeys_ = std::make_unique<win::ScopedKeyState>(keys_);
     scopedDialogs_ = std::make_unique<win::ScopedDialogRunner>(dialogs_);

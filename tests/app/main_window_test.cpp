@@ -209,7 +209,6 @@ TEST_F(MainWindowTest, EndOfSessionSavesAtOnceAndTheWindowStaysUsable) {
 TEST_F(MainWindowTest, AFailedSaveIsToldOnceNowOrAtTheNextStart) {
     settings_ = folder_.File(L"gone\\tessera.ini");
     listFile_ = folder_.File(L"gone\\tessera.list");
-    win::DeleteRegValue(HKEY_CURRENT_USER, kSaveFailureKey, app::SaveFailures::kValueName);
     app::TApp_TOOLWallpaper& window = Start();
     SendMessageW(window.Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
     SendMessageW(window.Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
