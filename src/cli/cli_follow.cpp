@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <exception>
 
 #include "cli/cli_commands.h"
@@ -61,11 +62,12 @@ bool FollowOnce(const FollowRequest& request, TMyIniFile& file, win::FollowWhen 
     return Tell(win::FollowMonitors(Sets(), screen, SettingsFor(request, file), when));
 }
 
-HWND watcherWindow = nullptr;
+// Read by the console's control handler, which runs on a thread of its own.
+std::atomic<HWND> watcherWindow = nullptr;
 
 // Ctrl+C and the console's close end the watcher as the end of the session does.
 BOOL WINAPI OnConsoleControl(DWORD) {
-    if (watcherWindow) PostMessageW(watcherWindow, WM_CLOSE, 0, 0);
+    if (const HWND window = watcherWindow) PostMessageW(window, WM_CLOSE, 0, 0);
     return TRUE;
 }
 

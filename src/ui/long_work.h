@@ -47,14 +47,12 @@ public:
     bool Busy() const { return busy_; }
 
     // Asks the running operation to stop at its next safe point; cleared when the next one
-    // begins. A worker reads the flag itself.
+    // begins.
     void RequestCancel() { cancel_ = true; }
     bool CancelRequested() const { return cancel_; }
-    const std::atomic<bool>& CancelFlag() const { return cancel_; }
     // The window is closing or the session ending: the running operation is cancelled, no
     // other one begins and the work deferred so far is dropped.
     void Shutdown();
-    bool ShuttingDown() const { return shuttingDown_; }
 
     // Between two steps of an operation on the window's thread: handles the pending
     // messages (shortcuts first), then answers whether the operation goes on.

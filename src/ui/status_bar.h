@@ -18,7 +18,6 @@ public:
     const std::wstring& Hint() const { return hint_; }
     void SetHint(const std::wstring& hint);
     // Stands in place of the hints while it is not empty.
-    const std::wstring& Activity() const { return activity_; }
     void SetActivity(const std::wstring& activity);
     // What the panel shows.
     const std::wstring& Text() const { return activity_.empty() ? hint_ : activity_; }

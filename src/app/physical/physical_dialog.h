@@ -55,8 +55,6 @@ public:
     ui::EditBox& Field(DeskField field);
     ui::Button& RestoreButton() { return restore_; }
     ui::CheckBox& UseCheck() { return use_; }
-    ui::Button& OkButton() { return ok_; }
-    ui::Button& CancelButton() { return cancel_; }
     // Where the picture lies on the desk now (none without a picture).
     std::optional<MmRect> PictureOnDesk() const;
 
