@@ -138,8 +138,8 @@ private:
     void Action_BmpRotate180Execute();
     // Opens "物理配置" with the active tab's picture; OK keeps the desk and recomposes.
     void Action_WallpaperPhysicalLayoutExecute();
-    // `orientation`: the transform as an EXIF orientation code, which the recipe keeps.
-    void TransformSource(bool (*transform)(win::Bitmap&), int orientation);
+    // Turns the active tab's source image; its recipe keeps the turn.
+    void TransformSource(codecs::Orientation turn);
     bool ConfirmClose(int tab) const;
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
