@@ -5,6 +5,7 @@
 #include "core/codecs/image_format.h"
 #include "core/file_names.h"
 #include "core/text_compare.h"
+#include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/program_start.h"
 #include "win/system/program_window.h"
@@ -121,7 +122,7 @@ void ProgramLauncher::Action_ProgramDelExecute(const ui::MenuItem& entry) {
 
 void ProgramLauncher::Action_ProgramRunExecute(const ui::MenuItem& entry) {
     const std::wstring path = entry.hint;
-    if (!win::ProgramFileExists(path)) return;
+    if (!win::IsFile(path)) return;
     if (actions_.foreground.Checked() && BringRunningProgramToFront(path)) return;
     win::StartProgram(path);
 }
