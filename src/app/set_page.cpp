@@ -225,7 +225,7 @@ void TApp_TOOLWallpaperSet::FillStyleAndColorMenus() {
     const HMENU colors = menu.EnsureSubMenu(L"MenuItem_WallpaperSelColor");
     const ui::TMyColorBox& box = controlPanel_.ColorBox_SelColor();
     for (int i = 0; i < box.Count(); ++i) {
-        menu.AddEntry(colors, {.caption = box.NameAt(i),
+        menu.AddEntry(colors, {.caption = box.ItemText(i),
                                .namePrefix = L"MenuItem_WallpaperSelColor",
                                .tag = i,
                                .radio = true,
