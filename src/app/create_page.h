@@ -14,7 +14,6 @@
 #include "app/create/image_page.h"
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
-#include "app/create/menu_painter.h"
 #include "app/create/physical_settings.h"
 #include "app/create/program_launcher.h"
 #include "app/page.h"
@@ -155,7 +154,6 @@ private:
     const TMyScreen& Monitors() override { return Screen(); }
     PhysicalDesk SpanDesk() override;
 
-    MenuPainter menuPainter_;
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
     std::unique_ptr<ui::Menu> monitorMenu_;    // PopupMenu_Monitor
     std::unique_ptr<ui::Menu> wallpaperMenu_;  // PopupMenu_Wallpaper
