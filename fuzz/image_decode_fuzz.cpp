@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tessera::codecs;
     const std::span file(data, size);
-    const int orientation = JpegExifOrientation(file);
+    const int orientation = JpegExifOrientation(file).Exif();
     tessera::fuzz::Check(orientation >= 1 && orientation <= 8);
     std::optional<tessera::PixelImage> image;
     const DecodeResult result =

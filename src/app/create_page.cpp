@@ -95,12 +95,9 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(WallpaperPhysicalLayout, &Self::Action_WallpaperPhysicalLayoutExecute);
 }
 
-// The main menu is painted by the page; the pop-up menus and the tool bar's drop-downs
-// are drawn by the system.
+// The main menu is owner-drawn (its table says so); the pop-up menus and the tool bar's
+// drop-downs are drawn by the system.
 void TApp_TOOLWallpaperCreate::CreateMenus() {
-    MainMenu()->onDrawItem = [this](const DRAWITEMSTRUCT& draw, const ui::MenuItem& item) {
-        menuPainter_.Draw(draw, item);
-    };
     const auto popup = [this](const wchar_t* name, std::span<const ui::MenuItemSpec> items) {
         return std::make_unique<ui::Menu>(name, this, *Actions(), items, ui::Menu::Kind::Popup);
     };

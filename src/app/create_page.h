@@ -14,7 +14,6 @@
 #include "app/create/image_page.h"
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
-#include "app/create/menu_painter.h"
 #include "app/create/physical_settings.h"
 #include "app/create/program_launcher.h"
 #include "app/page.h"
@@ -138,8 +137,8 @@ private:
     void Action_BmpRotate180Execute();
     // Opens "物理配置" with the active tab's picture; OK keeps the desk and recomposes.
     void Action_WallpaperPhysicalLayoutExecute();
-    // `orientation`: the transform as an EXIF orientation code, which the recipe keeps.
-    void TransformSource(bool (*transform)(win::Bitmap&), int orientation);
+    // Turns the active tab's source image; its recipe keeps the turn.
+    void TransformSource(codecs::Orientation turn);
     bool ConfirmClose(int tab) const;
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
@@ -155,7 +154,6 @@ private:
     const TMyScreen& Monitors() override { return Screen(); }
     PhysicalDesk SpanDesk() override;
 
-    MenuPainter menuPainter_;
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
     std::unique_ptr<ui::Menu> monitorMenu_;    // PopupMenu_Monitor
     std::unique_ptr<ui::Menu> wallpaperMenu_;  // PopupMenu_Wallpaper

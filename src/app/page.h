@@ -76,7 +76,7 @@ struct PageTables {
     // The page's own menus; the display options and help menus follow them.
     std::span<const ui::MenuItemSpec> menu;
     std::span<const ToolGroup> toolGroups;  // separated on the tool bar
-    bool ownerDrawMenu = false;             // the page paints its menu items (Menu::onDrawItem)
+    bool ownerDrawMenu = false;             // the main menu is painted by ui::MenuPainter
 };
 
 // What the main window gives its pages, and outlives them: the window's long work, the

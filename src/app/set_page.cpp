@@ -207,13 +207,14 @@ void TApp_TOOLWallpaperSet::UpdateZoomActions() {
     SetZoomActionsEnabled(!CurrentImage().empty() && preview_.CanZoom());
 }
 
-// One radio entry per style and per colour of the colour box, named as the box names it.
+// One radio entry per style and per colour of the colour box, named as the box names it;
+// the entries' names follow their item's.
 void TApp_TOOLWallpaperSet::FillStyleAndColorMenus() {
     ui::Menu& menu = *MainMenu();
-    const HMENU styles = menu.EnsureSubMenu(L"MenuItem_WallpaperSelStyle");
+    const HMENU styles = menu.EnsureSubMenu(SetMenuSlot::Style);
     for (int i = 0; i < static_cast<int>(std::size(kStyleEntries)); ++i) {
         menu.AddEntry(styles, {.caption = kStyleEntries[i],
-                               .namePrefix = L"MenuItem_WallpaperSelStyle",
+                               .namePrefix = menu.Item(SetMenuSlot::Style).Name(),
                                .tag = i,
                                .radio = true,
                                .onClick = [this](ui::MenuItem& item) {
@@ -222,11 +223,11 @@ void TApp_TOOLWallpaperSet::FillStyleAndColorMenus() {
                                    ComboBox_SelStyleSelect();
                                }});
     }
-    const HMENU colors = menu.EnsureSubMenu(L"MenuItem_WallpaperSelColor");
+    const HMENU colors = menu.EnsureSubMenu(SetMenuSlot::Color);
     const ui::TMyColorBox& box = controlPanel_.ColorBox_SelColor();
     for (int i = 0; i < box.Count(); ++i) {
-        menu.AddEntry(colors, {.caption = box.NameAt(i),
-                               .namePrefix = L"MenuItem_WallpaperSelColor",
+        menu.AddEntry(colors, {.caption = box.ItemText(i),
+                               .namePrefix = menu.Item(SetMenuSlot::Color).Name(),
                                .tag = i,
                                .radio = true,
                                .onClick = [this](ui::MenuItem& item) {
@@ -239,10 +240,10 @@ void TApp_TOOLWallpaperSet::FillStyleAndColorMenus() {
 void TApp_TOOLWallpaperSet::SyncMenuChecks() {
     ui::Menu& menu = *MainMenu();
     const int style = controlPanel_.ComboBox_SelStyle().SelectedIndex();
-    for (ui::MenuItem* entry : menu.Entries(menu.SubMenu(L"MenuItem_WallpaperSelStyle")))
+    for (ui::MenuItem* entry : menu.Entries(menu.EnsureSubMenu(SetMenuSlot::Style)))
         menu.SetEntryChecked(*entry, entry->tag == style);
     const int color = controlPanel_.ColorBox_SelColor().SelectedIndex();
-    for (ui::MenuItem* entry : menu.Entries(menu.SubMenu(L"MenuItem_WallpaperSelColor")))
+    for (ui::MenuItem* entry : menu.Entries(menu.EnsureSubMenu(SetMenuSlot::Color)))
         menu.SetEntryChecked(*entry, entry->tag == color);
 }
 

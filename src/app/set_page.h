@@ -48,6 +48,10 @@ enum class SetCommand : UINT {
     EndOfSetCommands
 };
 
+// The items of the page's main menu that code reaches (`.slot` of their rows): the
+// sub-menus of the style and colour entries.
+enum class SetMenuSlot { Style, Color };
+
 class TApp_TOOLWallpaperSet : public WallpaperPage {
 public:
     using Command = SetCommand;

@@ -1,8 +1,7 @@
 #include "app/user_guide.h"
 
-#include <windows.h>
-
 #include "core/file_names.h"
+#include "win/files/file_kind.h"
 #include "win/system/program_identity.h"
 
 namespace tessera::app {
@@ -11,16 +10,11 @@ namespace {
 // The release carries all three; a copy without the rendering still has its source.
 constexpr const wchar_t* kGuideFiles[] = {L"guide.html", L"guide.ja.md", L"guide.md"};
 
-bool IsFile(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace
 
 std::wstring UserGuideIn(const std::wstring& folder) {
     for (const wchar_t* name : kGuideFiles) {
-        if (IsFile(folder + name)) return folder + name;
+        if (win::IsFile(folder + name)) return folder + name;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codecs/orientation.h"
 #include "core/color.h"
 #include "core/geometry.h"
 #include "core/placement.h"
@@ -24,8 +25,8 @@ struct PictureSource {
     };
     Kind kind = Kind::None;
     std::wstring path;
-    int orientation = 1;  // EXIF orientation code: the page's flips and rotations
-    Color color = 0;      // an RGB value
+    codecs::Orientation orientation;  // the page's flips and rotations
+    Color color = 0;                  // an RGB value
     Size size;
     friend bool operator==(const PictureSource&, const PictureSource&) = default;
 
@@ -37,10 +38,6 @@ struct PictureSource {
     // Whether the pixels can be made again from the source alone (at any size).
     bool CanRedraw() const { return kind != Kind::Pixels; }
 };
-
-// The turn of a source after reading: `then` (an EXIF orientation code) done after
-// `orientation`. The page's flips are 2 and 4, its rotations 6 (right), 8 (left) and 3.
-int ThenOrientation(int orientation, int then);
 
 // One monitor's content: a source drawn with a layout. The layout's tile origin is an
 // index of the document's monitors; its desk (Span) has one entry per monitor.

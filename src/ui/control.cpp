@@ -151,12 +151,6 @@ SIZE Control::TextExtent(std::wstring_view text, bool accessKeys) const {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-int Control::ComboChromeWidth() const {
-    COMBOBOXINFO info{sizeof info};
-    if (!GetComboBoxInfo(Handle(), &info)) return Bounds().Width();
-    return Bounds().Width() - (info.rcItem.right - info.rcItem.left);
-}
-
 int Control::IdealWidth() const {
     return Bounds().Width();
 }

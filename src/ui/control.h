@@ -69,8 +69,6 @@ protected:
     // The control's own handling of a message seen by the subclass.
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
     OwnerDrawItem DescribeItem(const DRAWITEMSTRUCT& draw) const;
-    // A combo box's window less its text area (frame and drop-down button), in pixels.
-    int ComboChromeWidth() const;
     // Runs a callback that is set; whether one ran.
     static bool Invoke(const std::function<void()>& callback);
 

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
-#include "core/component_names.h"
 #include "win/desktop/dpi.h"
 #include "win/system/handles.h"
 #include "win/system/last_error.h"
 
 namespace tessera::ui {
-
-HFONT CreateMenuFont(bool bold, UINT dpi) {
-    NONCLIENTMETRICSW metrics = win::NonClientMetricsForDpi(dpi);
-    if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
-    return CreateFontIndirectW(&metrics.lfMenuFont);
-}
-
 namespace {
 
 // Ids of entries built at run time: above every command id, below the system's.
@@ -61,13 +54,18 @@ Menu::~Menu() {
     actions_.RemoveObserver(observer_);
 }
 
+// A slot names one item of the menu, so that Item finds the one the table meant.
 MenuItem* Menu::Append(HMENU parent, const MenuItemSpec& spec, bool topLevel) {
+    const auto inSlot = [&](const auto& other) { return other->slot == spec.slot; };
+    if (spec.slot && std::ranges::any_of(items_, inSlot))
+        throw std::logic_error("two items of a menu table in one slot");
     auto item = std::make_unique<MenuItem>(spec.name ? spec.name : L"", *this);
     item->action = spec.command ? &actions_[spec.command] : nullptr;
     item->caption = spec.caption ? spec.caption : L"";
     item->separator = !item->action && item->caption == kSeparator;
     item->parent = parent;
     item->id = item->action ? item->action->Id() : 0;
+    item->slot = spec.slot;
     item->topLevel = topLevel;
     const UINT type = item->separator ? MFT_SEPARATOR : (ownerDraw_ ? MFT_OWNERDRAW : MFT_STRING);
     return &Insert(std::move(item), type);
@@ -169,15 +167,11 @@ HMENU Menu::AttachSubMenu(MenuItem& item) {
     return item.subMenu;
 }
 
-const MenuItem* Menu::FindItem(const std::wstring& name) const {
-    return ItemNamed(name);
-}
-
-MenuItem* Menu::ItemNamed(const std::wstring& name) const {
+MenuItem& Menu::Item(MenuSlot slot) const {
     for (const auto& item : items_) {
-        if (!item->Name().empty() && SameComponentName(item->Name(), name)) return item.get();
+        if (slot && item->slot == slot) return *item;
     }
-    return nullptr;
+    throw std::out_of_range("no menu item in this slot");
 }
 
 const MenuItem* Menu::ItemAt(HMENU parent, UINT item, bool byPosition) const {
@@ -189,15 +183,9 @@ const MenuItem* Menu::ItemAt(HMENU parent, UINT item, bool byPosition) const {
     return nullptr;
 }
 
-HMENU Menu::SubMenu(const std::wstring& itemName) const {
-    const MenuItem* item = FindItem(itemName);
-    return item ? item->subMenu : nullptr;
-}
-
-HMENU Menu::EnsureSubMenu(const std::wstring& itemName) {
-    MenuItem* item = ItemNamed(itemName);
-    if (!item) return nullptr;
-    return item->subMenu ? item->subMenu : AttachSubMenu(*item);
+HMENU Menu::EnsureSubMenu(MenuSlot slot) {
+    MenuItem& item = Item(slot);
+    return item.subMenu ? item.subMenu : AttachSubMenu(item);
 }
 
 std::vector<std::wstring> Menu::Captions(HMENU menu) {
@@ -281,63 +269,16 @@ void Menu::Measure(MEASUREITEMSTRUCT& measure, HWND window) const {
     if (!item) return;
     dpi_ = win::DpiOfWindow(window);
     const win::WindowDc dc(window);
-    win::UniqueFont font(CreateMenuFont(false, dpi_));
-    SIZE text{};
-    {
-        win::ScopedSelect select(dc.get(), font.get());
-        std::wstring caption = item->Caption();
-        if (item->action && !item->action->ShortcutText().empty())
-            caption += L"    " + item->action->ShortcutText();
-        GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text);
-    }
-    const int height = std::max(win::SystemMetricForDpi(SM_CYMENU, dpi_),
-                                static_cast<int>(text.cy) + win::ScaleToDpi(4, dpi_));
-    const int extra = item->topLevel ? win::ScaleToDpi(8, dpi_)
-                                     : height + win::ScaleToDpi(2, dpi_) +
-                                           win::SystemMetricForDpi(SM_CXMENUCHECK, dpi_);
-    measure.itemHeight = static_cast<UINT>(height);
-    measure.itemWidth = static_cast<UINT>(text.cx + extra);
+    painter_.Measure(measure, *item, dc.get(), dpi_);
 }
 
-// The plain painting of an owner-drawn item: highlight, check mark, caption, shortcut.
+// An entry that paints itself (a program with its icon) does; the painter does the rest.
 void Menu::Draw(const DRAWITEMSTRUCT& draw, HWND window) const {
     const auto* item = reinterpret_cast<const MenuItem*>(draw.itemData);
     if (!item) return;
     dpi_ = win::DpiOfWindow(window);
     if (item->onDraw) return item->onDraw(draw, *item);
-    if (onDrawItem) return onDrawItem(draw, *item);
-    const bool selected = (draw.itemState & (ODS_SELECTED | ODS_HOTLIGHT)) != 0;
-    const bool disabled = (draw.itemState & (ODS_DISABLED | ODS_GRAYED | ODS_INACTIVE)) != 0;
-    HDC dc = draw.hDC;
-    RECT rect = draw.rcItem;
-    FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(selected   ? COLOR_HIGHLIGHTTEXT
-                                 : disabled ? COLOR_GRAYTEXT
-                                            : COLOR_MENUTEXT));
-    win::UniqueFont font(CreateMenuFont((draw.itemState & ODS_DEFAULT) != 0, dpi_));
-    win::ScopedSelect select(dc, font.get());
-    const std::wstring caption = item->Caption();
-    if (item->topLevel) {
-        DrawTextW(dc, caption.c_str(), -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-        return;
-    }
-    const int square = rect.bottom - rect.top;
-    if (draw.itemState & ODS_CHECKED) {
-        const int size = win::ScaleToDpi(16, dpi_);
-        RECT mark{rect.left + (square - size) / 2, rect.top + (square - size) / 2, 0, 0};
-        mark.right = mark.left + size;
-        mark.bottom = mark.top + size;
-        DrawFrameControl(dc, &mark, DFC_MENU, item->IsRadio() ? DFCS_MENUBULLET : DFCS_MENUCHECK);
-    }
-    RECT textRect{rect.left + square + 2, rect.top, rect.right, rect.bottom};
-    DrawTextW(dc, caption.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER);
-    if (item->action && !item->action->ShortcutText().empty()) {
-        textRect.right -= win::SystemMetricForDpi(SM_CXMENUCHECK, dpi_);
-        const std::wstring shortcut = item->action->ShortcutText();
-        DrawTextW(dc, shortcut.c_str(), -1, &textRect,
-                  DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
-    }
+    painter_.Draw(draw, *item, dpi_);
 }
 
 void Menu::Popup(HWND window, POINT screenPoint) const {

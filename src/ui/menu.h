@@ -2,21 +2,40 @@
 // Menu bars and pop-up menus built from tables of items pointing at actions, plus entries
 // built at run time (monitors, colours, programs) with a tag and a click handler of their
 // own. The state of every table item is taken from its action in Refresh; owner-drawn
-// menus paint through a hook. Items are components, so their names take part in the
-// program's unique-name rule.
+// menus paint through the toolkit's menu painter. Items are components, so their names
+// take part in the program's unique-name rule; code reaches an item through the slot its
+// table row names, never by its name.
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/action.h"
 #include "ui/component.h"
+#include "ui/menu_painter.h"
 #include "win/system/handles.h"
 
 namespace tessera::ui {
+
+// A table item that code reaches: made only from a value of a page's slot enum, so that
+// code cannot ask for an item no table names. None by default.
+class MenuSlot {
+public:
+    constexpr MenuSlot() = default;
+    template <typename Slot>
+    requires std::is_enum_v<Slot>
+    constexpr MenuSlot(Slot slot) : value_(static_cast<UINT>(slot)), named_(true) {}
+    constexpr explicit operator bool() const { return named_; }
+    friend constexpr bool operator==(MenuSlot, MenuSlot) = default;
+
+private:
+    UINT value_ = 0;
+    bool named_ = false;
+};
 
 struct MenuItemSpec {
     int level = 0;      // 0 for the items of the bar or of the pop-up itself
@@ -25,12 +44,10 @@ struct MenuItemSpec {
     // the item's own in place of the action's caption.
     const wchar_t* caption = L"";
     const wchar_t* name = L"";  // component name (MenuItem_FileOpen)
+    MenuSlot slot;              // how code reaches the item, if it does
 };
 
 inline constexpr const wchar_t* kSeparator = L"-";
-
-// The system's menu font at a DPI, in bold for a default item; the caller owns the font.
-HFONT CreateMenuFont(bool bold, UINT dpi);
 
 class Menu;
 
@@ -60,6 +77,7 @@ public:
     UINT position = 0;  // among its siblings
     UINT id = 0;
     HMENU subMenu = nullptr;  // for an item that opens a sub-menu
+    MenuSlot slot;
     bool separator = false;
     bool topLevel = false;  // an item of a menu bar
     // Entries built at run time:
@@ -82,11 +100,11 @@ public:
     ~Menu() override;
 
     HMENU Handle() const { return menu_.get(); }
-    const MenuItem* FindItem(const std::wstring& name) const;
+    // The table item of the slot; throws std::out_of_range when no row of the menu names it.
+    MenuItem& Item(MenuSlot slot) const;
     const MenuItem* ItemAt(HMENU parent, UINT item, bool byPosition) const;
-    HMENU SubMenu(const std::wstring& itemName) const;
     // The item's sub-menu, created empty for entries built at run time.
-    HMENU EnsureSubMenu(const std::wstring& itemName);
+    HMENU EnsureSubMenu(MenuSlot slot);
 
     // Appends an entry to a sub-menu of this menu (or to a pop-up menu itself).
     MenuItem& AddEntry(HMENU parent, MenuEntrySpec spec);
@@ -113,14 +131,11 @@ public:
     void Draw(const DRAWITEMSTRUCT& draw, HWND window) const;
     // The DPI the menu was last measured or drawn at; painters draw at it.
     UINT Dpi() const { return dpi_; }
-    // Replaces the default painting of owner-drawn items.
-    std::function<void(const DRAWITEMSTRUCT&, const MenuItem&)> onDrawItem;
 
     // Shows a pop-up menu at a screen point; the command goes to window.
     void Popup(HWND window, POINT screenPoint) const;
 
 private:
-    MenuItem* ItemNamed(const std::wstring& name) const;
     MenuItem& Insert(std::unique_ptr<MenuItem> item, UINT type);
     MenuItem* Append(HMENU parent, const MenuItemSpec& spec, bool topLevel);
     HMENU AttachSubMenu(MenuItem& item);
@@ -130,6 +145,7 @@ private:
     win::UniqueMenu menu_;
     bool ownerDraw_;
     mutable UINT dpi_ = 96;
+    MenuPainter painter_;
     std::vector<std::unique_ptr<MenuItem>> items_;
 };
 

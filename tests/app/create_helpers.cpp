@@ -10,6 +10,7 @@
 
 #include "core/file_names.h"
 #include "core/zoom.h"
+#include "support/menu_items.h"
 #include "support/windows_helpers.h"
 #include "win/desktop/monitors.h"
 #include "win/imaging/image_files.h"
@@ -96,7 +97,7 @@ std::vector<ui::MenuItem*> SubMenuEntries(app::TApp_TOOLWallpaperCreate& page,
                                           const std::wstring& itemName) {
     auto* menu = dynamic_cast<ui::Menu*>(page.FindInTree(menuName));
     if (!menu) return {};
-    return menu->Entries(itemName.empty() ? menu->Handle() : menu->SubMenu(itemName));
+    return menu->Entries(itemName.empty() ? menu->Handle() : SubMenuNamed(*menu, itemName));
 }
 
 std::vector<std::wstring> CaptionsOf(const std::vector<ui::MenuItem*>& entries) {

@@ -1,16 +1,19 @@
-// The painting of the creation page's main menu: where the check and radio marks, the
-// captions and the shortcuts land, measured and drawn into a bitmap through the window
-// that shows the menu.
+// The painting of owner-drawn menus, the creation page's main menu among them: where the
+// check and radio marks, the captions and the shortcuts land, measured and drawn into a
+// bitmap through the window that shows the menu.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "app/app_fixture.h"
-#include "app/create/menu_painter.h"
 #include "app/create_helpers.h"
+#include "support/menu_items.h"
+#include "ui/menu_painter.h"
 #include "win/desktop/dpi.h"
 #include "win/imaging/artwork.h"
 
@@ -26,9 +29,14 @@ struct PaintedItem {
     int square = 0;  // the mark's column at the left
 };
 
-PaintedItem Paint(HWND window, const ui::MenuItem& item, UINT state) {
+MEASUREITEMSTRUCT Measure(HWND window, const ui::MenuItem& item) {
     MEASUREITEMSTRUCT measure{ODT_MENU, 0, item.id, 0, 0, reinterpret_cast<ULONG_PTR>(&item)};
     SendMessageW(window, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+    return measure;
+}
+
+PaintedItem Paint(HWND window, const ui::MenuItem& item, UINT state) {
+    const MEASUREITEMSTRUCT measure = Measure(window, item);
     PaintedItem painted{
         win::Bitmap(static_cast<int>(measure.itemWidth) + 40, static_cast<int>(measure.itemHeight)),
         static_cast<int>(measure.itemHeight)};
@@ -54,6 +62,14 @@ std::vector<int> InkedColumns(const win::Bitmap& bitmap, COLORREF background, in
         }
     }
     return columns;
+}
+
+int InkCount(const win::Bitmap& bitmap, COLORREF background) {
+    int ink = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) ink += PixelAt(bitmap, x, y) != background;
+    }
+    return ink;
 }
 
 bool HasPixel(const win::Bitmap& bitmap, COLORREF color) {
@@ -93,14 +109,14 @@ void ExpectMark(HWND window, const PaintedItem& painted, const wchar_t* name, CO
 TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
     app::TApp_TOOLWallpaper& window = Start();
     TApp_TOOLWallpaperCreate& page = *window.CreatePage();
-    const ui::Menu& menu = *page.MainMenu();
+    ui::Menu& menu = *page.MainMenu();
     ASSERT_TRUE(menu.OwnerDraw());
     const COLORREF text = GetSysColor(COLOR_MENUTEXT);
     const COLORREF face = GetSysColor(COLOR_MENU);
 
     // "終了(&X)" with its shortcut: the caption starts right of the square, the shortcut
     // ends a check mark's width before the right edge, with a gap between them.
-    const ui::MenuItem* exit = menu.ItemAt(menu.SubMenu(L"MenuItem_File"),
+    const ui::MenuItem* exit = menu.ItemAt(SubMenuNamed(menu, L"MenuItem_File"),
                                            page.ActionFor(app::PageCommand::FileExit).Id(), false);
     ASSERT_NE(exit, nullptr);
     const PaintedItem exitItem = Paint(window.Handle(), *exit, 0);
@@ -129,13 +145,13 @@ TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
                L"MENU_RADIO", GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
     // A checked action that is no radio item: the check mark.
     const ui::MenuItem* toolBar =
-        menu.ItemAt(menu.SubMenu(L"MenuItem_Option"),
+        menu.ItemAt(SubMenuNamed(menu, L"MenuItem_Option"),
                     page.ActionFor(app::PageCommand::ShowToolBar).Id(), false);
     ASSERT_NE(toolBar, nullptr);
     ExpectMark(window.Handle(), Paint(window.Handle(), *toolBar, ODS_CHECKED), L"MENU_CHECK", text,
                face);
     // A disabled item is grey.
-    const ui::MenuItem* close = menu.ItemAt(menu.SubMenu(L"MenuItem_File"),
+    const ui::MenuItem* close = menu.ItemAt(SubMenuNamed(menu, L"MenuItem_File"),
                                             page.ActionFor(CreateCommand::FileClose).Id(), false);
     ASSERT_NE(close, nullptr);
     const PaintedItem grey = Paint(window.Handle(), *close, ODS_GRAYED | ODS_DISABLED);
@@ -143,7 +159,7 @@ TEST_F(MainWindowTest, MenuItemsShowTheirMarksCaptionsAndShortcutsInPlace) {
     EXPECT_FALSE(HasPixel(grey.bitmap, text));
 
     // A menu-bar item is centred.
-    const ui::MenuItem* file = menu.FindItem(L"MenuItem_File");
+    const ui::MenuItem* file = MenuItemNamed(menu, L"MenuItem_File");
     ASSERT_NE(file, nullptr);
     const PaintedItem bar = Paint(window.Handle(), *file, 0);
     const COLORREF barFace =
@@ -163,18 +179,71 @@ TEST_F(MainWindowTest, AccessKeysOfPaintedItemsChooseThem) {
                             reinterpret_cast<LPARAM>(menu));
     };
     EXPECT_EQ(menuChar(L'g', page.MenuBar()), MAKELRESULT(2, MNC_EXECUTE));  // 画像(&G)
-    HMENU file = page.MainMenu()->SubMenu(L"MenuItem_File");
+    HMENU file = SubMenuNamed(*page.MainMenu(), L"MenuItem_File");
     EXPECT_EQ(menuChar(L'X', file), MAKELRESULT(13, MNC_EXECUTE));  // 終了(&X)
     EXPECT_EQ(HIWORD(menuChar(L'C', file)), MNC_IGNORE);  // 画像タブを閉じる: disabled
     EXPECT_EQ(HIWORD(menuChar(L'Q', file)), MNC_IGNORE);
 }
 
+enum class PaintCommand : UINT { Plain = 950, Radio };
+
+constexpr ui::ActionSpec kPaintSpecs[] = {
+    {.command = PaintCommand::Plain,
+     .name = L"Action_PaintPlain",
+     .caption = L"既定(&D)",
+     .shortcut = {VK_F3}},
+    {.command = PaintCommand::Radio,
+     .name = L"Action_PaintRadio",
+     .caption = L"選択(&R)",
+     .groupIndex = 1,
+     .flags = ui::kActionCheckable | ui::kActionChecked},
+};
+constexpr ui::MenuItemSpec kPaintItems[] = {{.command = PaintCommand::Plain},
+                                            {.command = PaintCommand::Radio}};
+
+// A menu of the toolkit's own paints every state as the creation page's main menu does:
+// the marks of the artwork in the caption's colour, focus as a highlight, access keys
+// underlined only while the keyboard is in use; a default item is measured in bold, so
+// that its bold caption fits.
+TEST_F(MainWindowTest, EveryOwnerDrawnMenuPaintsItsStatesAlike) {
+    app::TApp_TOOLWallpaper& window = Start();
+    TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    ui::ActionList actions(L"ActionList_Paint", nullptr);
+    actions.Add(kPaintSpecs);
+    ui::Menu own(L"PopupMenu_Paint", nullptr, actions, kPaintItems, ui::Menu::Kind::Popup, true);
+    const ui::MenuItem* radio = own.ItemAt(own.Handle(), actions[PaintCommand::Radio].Id(), false);
+    ui::Menu& main = *page.MainMenu();
+    const ui::MenuItem* toolBar =
+        main.ItemAt(SubMenuNamed(main, L"MenuItem_Option"),
+                    page.ActionFor(app::PageCommand::ShowToolBar).Id(), false);
+    ASSERT_TRUE(radio && toolBar);
+    const HWND shown = window.Handle();
+    const COLORREF face = GetSysColor(COLOR_MENU);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    for (const auto& [item, mark] :
+         {std::pair{radio, L"MENU_RADIO"}, std::pair{toolBar, L"MENU_CHECK"}}) {
+        SCOPED_TRACE(item->menu->Name());
+        ExpectMark(shown, Paint(shown, *item, ODS_CHECKED | ODS_SELECTED), mark,
+                   GetSysColor(COLOR_HIGHLIGHTTEXT), highlight);
+        EXPECT_EQ(PixelAt(Paint(shown, *item, ODS_FOCUS).bitmap, 0, 0), highlight);
+        EXPECT_LT(InkCount(Paint(shown, *item, ODS_NOACCEL).bitmap, face),
+                  InkCount(Paint(shown, *item, 0).bitmap, face))
+            << "the access key's underline waits for the keyboard";
+    }
+
+    const ui::MenuItem* plain = own.ItemAt(own.Handle(), actions[PaintCommand::Plain].Id(), false);
+    ASSERT_NE(plain, nullptr);
+    const UINT regular = Measure(shown, *plain).itemWidth;
+    ASSERT_TRUE(SetMenuDefaultItem(own.Handle(), plain->position, TRUE));
+    EXPECT_GT(Measure(shown, *plain).itemWidth, regular);
+}
+
 // Captions carry the narrow form's escapes; a lone "$" stays as it is.
 TEST(MenuCaptionText, EscapesStandForTheirCharacters) {
-    EXPECT_EQ(app::MenuCaptionText(L"モニター$0031"), L"モニター1");
-    EXPECT_EQ(app::MenuCaptionText(L"$12 と $"), L"$12 と $");
-    EXPECT_EQ(app::MenuCaptionText(L"\u0e01$0024"), L"\u0e01$");
-    EXPECT_EQ(app::MenuCaptionText(L"画像を開く(&O)..."), L"画像を開く(&O)...");
+    EXPECT_EQ(ui::MenuCaptionText(L"モニター$0031"), L"モニター1");
+    EXPECT_EQ(ui::MenuCaptionText(L"$12 と $"), L"$12 と $");
+    EXPECT_EQ(ui::MenuCaptionText(L"\u0e01$0024"), L"\u0e01$");
+    EXPECT_EQ(ui::MenuCaptionText(L"画像を開く(&O)..."), L"画像を開く(&O)...");
 }
 
 // Items of the pop-up menus may show their own caption for a command.

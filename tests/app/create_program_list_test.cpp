@@ -11,6 +11,7 @@
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
 #include "core/file_names.h"
+#include "support/menu_items.h"
 #include "win/system/special_folders.h"
 
 namespace tessera::testing {
@@ -76,7 +77,7 @@ protected:
     }
     // Whether the named item of the main menu can be chosen.
     static bool ItemEnabled(TApp_TOOLWallpaperCreate& page, const wchar_t* name) {
-        const ui::MenuItem* item = page.MainMenu()->FindItem(name);
+        const ui::MenuItem* item = MenuItemNamed(*page.MainMenu(), name);
         return item && !(GetMenuState(item->parent, item->position, MF_BYPOSITION) & MF_GRAYED);
     }
     static bool ToolButtonEnabled(TApp_TOOLWallpaperCreate& page, CreateCommand command) {
@@ -120,7 +121,7 @@ TEST_F(CreateProgramListTest, AddingRefusesADuplicateInAnyCaseAndKeepsTheOrder) 
     EXPECT_EQ(dialogs_.Shown().back().initialDir, FolderWithSeparator(upperA));
 
     EXPECT_EQ(page.Launcher().Programs(), (Paths{a, b}));
-    EXPECT_EQ(ui::Menu::Captions(page.MainMenu()->SubMenu(L"MenuItem_Program")),
+    EXPECT_EQ(ui::Menu::Captions(SubMenuNamed(*page.MainMenu(), L"MenuItem_Program")),
               (std::vector<std::wstring>{L"リストに追加(&A)...", L"リストから削除(&D)", L"-",
                                          L"前面に移動のみ(&F)", L"-", L"a.exe", L"b.lnk"}));
     for (const auto& entries : {Entries(page, L"MenuItem_Program"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_fixture.h"
+#include "support/menu_items.h"
 #include "ui/menu.h"
 
 namespace tessera::testing {
@@ -45,14 +46,14 @@ UINT StateOf(HMENU menu, UINT position) {
     return info.fState;
 }
 
-// Item state follows the actions; radio groups check one; owner-drawn items reach the
-// menu's painter through the window that shows the menu.
-TEST_F(MainWindowTest, MenusFollowTheirActionsAndPaintThroughTheirWindow) {
+// Item state follows the actions; radio groups check one; owner-drawn items are measured
+// through the window that shows the menu.
+TEST_F(MainWindowTest, MenusFollowTheirActionsAndMeasureThroughTheirWindow) {
     app::TApp_TOOLWallpaper& window = Start();
     ui::ActionList actions(L"ActionList_Test", nullptr);
     actions.Add(kSpecs);
     ui::Menu menu(L"PopupMenu_Test", nullptr, actions, kItems, ui::Menu::Kind::Popup, true);
-    HMENU sub = menu.SubMenu(L"MenuItem_Parent");
+    HMENU sub = SubMenuNamed(menu, L"MenuItem_Parent");
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(ui::Menu::Captions(sub),
               (std::vector<std::wstring>{L"一(&1)", L"-", L"二(&2)", L"三(&3)"}));
@@ -73,16 +74,6 @@ TEST_F(MainWindowTest, MenusFollowTheirActionsAndPaintThroughTheirWindow) {
     SendMessageW(window.Handle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
     EXPECT_GT(measure.itemWidth, 0u);
     EXPECT_GT(measure.itemHeight, 0u);
-    std::wstring painted;
-    menu.onDrawItem = [&](const DRAWITEMSTRUCT&, const ui::MenuItem& item) {
-        painted = item.Caption();
-    };
-    DRAWITEMSTRUCT draw{ODT_MENU};
-    draw.itemData = info.dwItemData;
-    draw.hDC = GetDC(window.Handle());
-    SendMessageW(window.Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
-    ReleaseDC(window.Handle(), draw.hDC);
-    EXPECT_EQ(painted, L"三(&3)");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/set_page_fixture.h"
 #include "support/desktop_settings_guard.h"
+#include "support/menu_items.h"
 #include "win/desktop/monitors.h"
 #include "win/system/shell_open.h"
 
@@ -76,11 +77,11 @@ TEST_F(SetPageTest, StartsWithTheListFileTheWallpaperAndTheCommandLine) {
     EXPECT_EQ(GetParent(page.ProgressBar_FileCmd().Handle()), page.Tools()->Handle());
     EXPECT_FALSE(page.ProgressBar_FileCmd().Visible());
     EXPECT_EQ(page.ProgressBar_FileCmd().Range(), (ui::ProgressRange{0, 100}));
-    EXPECT_EQ(ui::Menu::Captions(page.MainMenu()->SubMenu(L"MenuItem_File")),
+    EXPECT_EQ(ui::Menu::Captions(SubMenuNamed(*page.MainMenu(), L"MenuItem_File")),
               (Texts{L"画像を追加(&O)...", L"フォルダ内の画像を追加(&F)...", L"処理を中止(&A)",
                      L"-", L"リストをソート(&S)", L"リストから削除(&D)", L"-",
                      L"画像ファイルのフォルダを開く", L"ファイル操作(&L)", L"-", L"終了(&X)"}));
-    const HMENU colors = page.MainMenu()->SubMenu(L"MenuItem_WallpaperSelColor");
+    const HMENU colors = SubMenuNamed(*page.MainMenu(), L"MenuItem_WallpaperSelColor");
     ASSERT_EQ(GetMenuItemCount(colors), page.Panel_Control().ColorBox_SelColor().Count());
     EXPECT_EQ(GetMenuState(colors, 1, MF_BYPOSITION) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
 

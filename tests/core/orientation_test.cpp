@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "core/codecs/jpeg_codec.h"
 #include "core/image_fixtures.h"
@@ -80,49 +81,96 @@ char Hue(const Bgr24View& view, int x, int y) {
 TEST(ExifOrientation, IsReadFromTheFirstDirectoryInEitherByteOrder) {
     const Bytes jpeg = MarkedJpeg();
     for (int orientation = 1; orientation <= 8; ++orientation) {
-        EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(orientation, false))),
+        EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(orientation, false))).Exif(),
                   orientation);
-        EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(orientation, true))),
+        EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(orientation, true))).Exif(),
                   orientation);
     }
-    EXPECT_EQ(JpegExifOrientation(jpeg), 1);
-    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(9, false))), 1);
-    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(6, false, 4))), 1);  // not SHORT
+    const Orientation upright = Orientation::Upright();
+    EXPECT_EQ(JpegExifOrientation(jpeg), upright);
+    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(9, false))), upright);
+    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(0, false))), upright);
+    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, ExifSegment(6, false, 4))),
+              upright);  // not SHORT
     // A file that ends inside the segment, and a directory offset past the segment's end.
     Bytes cut = WithSegment(jpeg, ExifSegment(6, false));
     cut.resize(24);
-    EXPECT_EQ(JpegExifOrientation(cut), 1);
+    EXPECT_EQ(JpegExifOrientation(cut), upright);
     Bytes astray = ExifSegment(6, false);
     astray[14] = astray[15] = 0xFF;  // the first directory's offset
-    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, astray)), 1);
-    EXPECT_EQ(JpegExifOrientation({}), 1);
+    EXPECT_EQ(JpegExifOrientation(WithSegment(jpeg, astray)), upright);
+    EXPECT_EQ(JpegExifOrientation({}), upright);
 }
 
+std::vector<int> Values(const PixelImage& image) {
+    std::vector<int> values;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) values.push_back(image.View().At(x, y)[0]);
+    }
+    return values;
+}
+
+// A 3 x 2 picture holding the numbers 0..5 row by row, so that every turn shows.
+PixelImage Numbered() {
+    PixelImage image(3, 2);
+    for (int i = 0; i < 6; ++i) image.View().At(i % 3, i / 3)[0] = static_cast<std::uint8_t>(i);
+    return image;
+}
+
+PixelImage Turned(const PixelImage& from, Orientation orientation) {
+    const Size size = OrientedSize({from.Width(), from.Height()}, orientation);
+    PixelImage to(size.width, size.height);
+    OrientPixels(from.View(), to.View(), orientation);
+    return to;
+}
+
+// Each orientation under its name and its EXIF number: the numbers the turned picture
+// shows row by row.
 TEST(ExifOrientation, TurnsEveryOrientationUpright) {
-    // The stored 3 x 2 picture holds the numbers 0..5 row by row; each orientation
-    // lists the numbers the upright picture shows row by row.
-    PixelImage stored(3, 2);
-    for (int i = 0; i < 6; ++i) stored.View().At(i % 3, i / 3)[0] = static_cast<std::uint8_t>(i);
     struct Case {
-        int orientation;
+        Orientation orientation;
+        int exif;
         Size size;
-        std::vector<int> upright;
+        std::vector<int> shown;
     };
     const Case cases[] = {
-        {1, {3, 2}, {0, 1, 2, 3, 4, 5}}, {2, {3, 2}, {2, 1, 0, 5, 4, 3}},
-        {3, {3, 2}, {5, 4, 3, 2, 1, 0}}, {4, {3, 2}, {3, 4, 5, 0, 1, 2}},
-        {5, {2, 3}, {0, 3, 1, 4, 2, 5}}, {6, {2, 3}, {3, 0, 4, 1, 5, 2}},
-        {7, {2, 3}, {5, 2, 4, 1, 3, 0}}, {8, {2, 3}, {2, 5, 1, 4, 0, 3}},
+        {Orientation::Upright(), 1, {3, 2}, {0, 1, 2, 3, 4, 5}},
+        {Orientation::FlippedHorizontally(), 2, {3, 2}, {2, 1, 0, 5, 4, 3}},
+        {Orientation::Turned180(), 3, {3, 2}, {5, 4, 3, 2, 1, 0}},
+        {Orientation::FlippedVertically(), 4, {3, 2}, {3, 4, 5, 0, 1, 2}},
+        {Orientation::Transposed(), 5, {2, 3}, {0, 3, 1, 4, 2, 5}},
+        {Orientation::TurnedRight(), 6, {2, 3}, {3, 0, 4, 1, 5, 2}},
+        {Orientation::Transversed(), 7, {2, 3}, {5, 2, 4, 1, 3, 0}},
+        {Orientation::TurnedLeft(), 8, {2, 3}, {2, 5, 1, 4, 0, 3}},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(OrientedSize({3, 2}, c.orientation), c.size) << c.orientation;
-        PixelImage upright(c.size.width, c.size.height);
-        OrientPixels(stored.View(), upright.View(), c.orientation);
-        std::vector<int> shown;
-        for (int y = 0; y < c.size.height; ++y) {
-            for (int x = 0; x < c.size.width; ++x) shown.push_back(upright.View().At(x, y)[0]);
+        SCOPED_TRACE(c.exif);
+        EXPECT_EQ(c.orientation.Exif(), c.exif);
+        EXPECT_EQ(Orientation::FromExif(c.exif), c.orientation);
+        const PixelImage turned = Turned(Numbered(), c.orientation);
+        EXPECT_EQ(Size(turned.Width(), turned.Height()), c.size);
+        EXPECT_EQ(c.orientation.SwapsSides(), c.size.width == 2);
+        EXPECT_EQ(Values(turned), c.shown);
+    }
+    EXPECT_EQ(Orientation(), Orientation::Upright());
+    EXPECT_FALSE(Orientation::FromExif(0));
+    EXPECT_FALSE(Orientation::FromExif(9));
+}
+
+// Every orientation followed by every other: the one orientation `Then` gives turns the
+// picture as the two steps do.
+TEST(ExifOrientation, ThenTurnsAsBothStepsDo) {
+    const PixelImage picture = Numbered();
+    for (int first = 1; first <= 8; ++first) {
+        for (int then = 1; then <= 8; ++then) {
+            SCOPED_TRACE(::testing::Message() << first << " then " << then);
+            const Orientation a = *Orientation::FromExif(first);
+            const Orientation b = *Orientation::FromExif(then);
+            const PixelImage stepwise = Turned(Turned(picture, a), b);
+            const PixelImage atOnce = Turned(picture, a.Then(b));
+            EXPECT_EQ(atOnce.Width(), stepwise.Width());
+            EXPECT_EQ(Values(atOnce), Values(stepwise));
         }
-        EXPECT_EQ(shown, c.upright) << c.orientation;
     }
 }
 

@@ -41,7 +41,7 @@ WallpaperDocument ThreeMonitorDocument() {
         kDesktopBackgroundRef);
     document.Show(0, {.source = {.kind = PictureSource::Kind::File,
                                  .path = L"C:\\写真\\a b.jpg",
-                                 .orientation = 6},
+                                 .orientation = codecs::Orientation::TurnedRight()},
                       .params = {.Style = DisplayStyle::Tile,
                                  .BackgroundColor = MakeRgb(10, 20, 30),
                                  .Position = ImagePosition::Offset,

@@ -57,8 +57,8 @@ protected:
 
 TEST_F(ColorBoxTest, ListsTheCustomTheDesktopAndTheStandardColours) {
     ASSERT_EQ(box_.Count(), 18);
-    EXPECT_EQ(box_.NameAt(0), L"カスタム...");
-    EXPECT_EQ(box_.NameAt(1), L"デスクトップ");
+    EXPECT_EQ(box_.ItemText(0), L"カスタム...");
+    EXPECT_EQ(box_.ItemText(1), L"デスクトップ");
     EXPECT_EQ(box_.ColorAt(1), kDesktopBackgroundRef);
     EXPECT_EQ(box_.SelectedColor(), kDesktopBackgroundRef);
     const std::vector<std::pair<std::wstring, Color>> standard = {
@@ -68,7 +68,7 @@ TEST_F(ColorBoxTest, ListsTheCustomTheDesktopAndTheStandardColours) {
         {L"青", 0xFF0000},   {L"赤紫", 0xFF00FF}, {L"水色", 0xFFFF00},   {L"白", 0xFFFFFF},
     };
     for (int i = 0; i < static_cast<int>(standard.size()); ++i) {
-        EXPECT_EQ(box_.NameAt(i + 2), standard[i].first);
+        EXPECT_EQ(box_.ItemText(i + 2), standard[i].first);
         EXPECT_EQ(box_.ColorAt(i + 2), standard[i].second) << i;
     }
     EXPECT_TRUE(selected_.empty());  // selecting in code runs nothing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ namespace tessera::testing {
 namespace {
 
 enum class TestCommand : UINT { Colors = 700 };
+enum class TestSlot { Parent, Colors, Other };
 
 class TestForm : public ui::Form {
 public:
@@ -27,8 +29,11 @@ public:
 constexpr ui::ActionSpec kSpecs[] = {
     {.command = TestCommand::Colors, .name = L"Action_Colors", .caption = L"色(&C)"}};
 constexpr ui::MenuItemSpec kItems[] = {
-    {.caption = L"親(&P)", .name = L"MenuItem_Parent"},
-    {.level = 1, .command = TestCommand::Colors, .name = L"MenuItem_Colors"},
+    {.caption = L"親(&P)", .name = L"MenuItem_Parent", .slot = TestSlot::Parent},
+    {.level = 1,
+     .command = TestCommand::Colors,
+     .name = L"MenuItem_Colors",
+     .slot = TestSlot::Colors},
 };
 
 // Entries built at run time: unique names, tags, radio checks, clicks through the form's
@@ -39,7 +44,7 @@ TEST(MenuEntries, RunTimeEntriesAreNamedCheckedClickedAndCleared) {
     ui::ActionList actions(L"ActionList_Test", &form);
     actions.Add(kSpecs);
     ui::Menu menu(L"MainMenu_Test", &form, actions, kItems, ui::Menu::Kind::Bar);
-    HMENU colors = menu.EnsureSubMenu(L"MenuItem_Colors");
+    HMENU colors = menu.EnsureSubMenu(TestSlot::Colors);
     ASSERT_NE(colors, nullptr);
 
     std::vector<LONG_PTR> clicked;
@@ -70,8 +75,26 @@ TEST(MenuEntries, RunTimeEntriesAreNamedCheckedClickedAndCleared) {
     EXPECT_TRUE(menu.Entries(colors).empty());
     EXPECT_EQ(GetMenuItemCount(colors), 0);
     EXPECT_EQ(ui::Application().FindInTree(L"__MenuItem_Colors_0"), nullptr);
-    EXPECT_NE(menu.FindItem(L"MenuItem_Colors"), nullptr);
+    EXPECT_EQ(menu.EnsureSubMenu(TestSlot::Colors), colors);
     DestroyWindow(form.Handle());
+}
+
+// A table row's slot reaches its item; a slot no row names, or two rows in one slot, are
+// faults of the tables and say so.
+TEST(MenuEntries, SlotsReachTheItemsTheirRowsName) {
+    ui::ActionList actions(L"ActionList_Test", nullptr);
+    actions.Add(kSpecs);
+    ui::Menu menu(L"MainMenu_Test", nullptr, actions, kItems, ui::Menu::Kind::Bar);
+    EXPECT_EQ(menu.Item(TestSlot::Parent).Name(), L"MenuItem_Parent");
+    EXPECT_EQ(menu.Item(TestSlot::Colors).action, &actions[TestCommand::Colors]);
+    EXPECT_EQ(menu.EnsureSubMenu(TestSlot::Parent), menu.Item(TestSlot::Parent).subMenu);
+    EXPECT_THROW(menu.Item(TestSlot::Other), std::out_of_range);
+    EXPECT_THROW(menu.Item({}), std::out_of_range);
+
+    constexpr ui::MenuItemSpec kTwice[] = {{.caption = L"一", .slot = TestSlot::Other},
+                                           {.caption = L"二", .slot = TestSlot::Other}};
+    EXPECT_THROW(ui::Menu(L"MainMenu_Twice", nullptr, actions, kTwice, ui::Menu::Kind::Bar),
+                 std::logic_error);
 }
 
 }  // namespace

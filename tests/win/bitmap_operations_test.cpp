@@ -70,6 +70,27 @@ TEST(BitmapOperationsTest, TurnsMovePixelsWhereTheNameSays) {
     }
 }
 
+// Every orientation turns a bitmap as it turns the pixels of a decoded picture, so that a
+// page's turned source and the same file turned again when read agree.
+TEST(BitmapOperationsTest, TurningByAnOrientationMatchesTheOrientedPixels) {
+    for (int exif = 1; exif <= 8; ++exif) {
+        SCOPED_TRACE(exif);
+        const codecs::Orientation turn = *codecs::Orientation::FromExif(exif);
+        Bitmap bitmap(30, 20);
+        Paint(bitmap);
+        const Size size = codecs::OrientedSize({30, 20}, turn);
+        Bitmap expected(size.width, size.height);
+        codecs::OrientPixels(bitmap.Pixels(), expected.Pixels(), turn);
+        ASSERT_TRUE(TurnBitmap(bitmap, turn));
+        ASSERT_EQ(bitmap.Width(), size.width);
+        ASSERT_EQ(bitmap.Height(), size.height);
+        for (int y = 0; y < size.height; ++y) {
+            EXPECT_EQ(0, std::memcmp(bitmap.Pixels().Row(y), expected.Pixels().Row(y),
+                                     static_cast<std::size_t>(size.width) * 3));
+        }
+    }
+}
+
 TEST(BitmapOperationsTest, QuarterTurnsPutTheTopLeftPixelInTheRightCorner) {
     Bitmap bitmap(300, 200);
     Paint(bitmap);

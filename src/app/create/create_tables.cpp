@@ -1,5 +1,7 @@
 #include "app/create/create_tables.h"
 
+#include "app/create/create_menu_slots.h"
+
 namespace tessera::app {
 namespace {
 
@@ -144,13 +146,17 @@ constexpr ui::ActionSpec kActions[] = {
 static_assert(ui::CoversCommands(kActions, FileOpenBmp, EndOfCreateCommands));
 
 constexpr const wchar_t* kSep = ui::kSeparator;
+using Slot = CreateMenuSlot;
 constexpr ui::MenuItemSpec kMenu[] = {
     {.caption = L"ファイル(&F)", .name = L"MenuItem_File"},
     {.level = 1, .command = FileOpenBmp},
     {.level = 1, .command = FileNewBackground},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = FileSaveSourceAs},
-    {.level = 1, .command = FileSaveMonitorAs, .name = L"MenuItem_FileSaveMonitorAs"},
+    {.level = 1,
+     .command = FileSaveMonitorAs,
+     .name = L"MenuItem_FileSaveMonitorAs",
+     .slot = Slot::SaveMonitor},
     {.level = 1, .command = FileSaveWallpaperAs},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = FileSetWallpaper},
@@ -158,9 +164,12 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.level = 1, .command = FileReloadMonitorInfo},
     {.level = 1, .caption = kSep},
     // Without the action, which follows the list: adding stays reachable with an empty list.
-    {.level = 1, .caption = L"プログラム(&P)", .name = L"MenuItem_Program"},
+    {.level = 1, .caption = L"プログラム(&P)", .name = L"MenuItem_Program", .slot = Slot::Programs},
     {.level = 2, .command = ProgramAdd},
-    {.level = 2, .command = ProgramDel, .name = L"MenuItem_ProgramDel"},
+    {.level = 2,
+     .command = ProgramDel,
+     .name = L"MenuItem_ProgramDel",
+     .slot = Slot::ProgramRemoval},
     {.level = 2, .caption = kSep},
     {.level = 2, .command = ProgramForeground},
     {.level = 2, .caption = kSep, .name = L"MenuItem_ProgramLine2"},
@@ -170,15 +179,24 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.level = 1, .command = EditPaste},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = EditCopySource},
-    {.level = 1, .command = EditCopyMonitor, .name = L"MenuItem_EditCopyMonitor"},
+    {.level = 1,
+     .command = EditCopyMonitor,
+     .name = L"MenuItem_EditCopyMonitor",
+     .slot = Slot::CopyMonitor},
     {.level = 1, .command = EditCopyWallpaper},
     {.caption = L"画像(&G)", .name = L"MenuItem_Image"},
-    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_SelStyle"},
+    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_SelStyle", .slot = Slot::Style},
     {.level = 1, .command = WallpaperPhysicalLayout},
-    {.level = 1, .command = WallpaperSelOrigin, .name = L"MenuItem_SelOrigin"},
-    {.level = 1, .command = WallpaperSelPos, .name = L"MenuItem_SelPos"},
-    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_SelColor"},
-    {.level = 1, .command = WallpaperSelMonitor, .name = L"MenuItem_SelMonitor"},
+    {.level = 1,
+     .command = WallpaperSelOrigin,
+     .name = L"MenuItem_SelOrigin",
+     .slot = Slot::Origin},
+    {.level = 1, .command = WallpaperSelPos, .name = L"MenuItem_SelPos", .slot = Slot::Position},
+    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_SelColor", .slot = Slot::Color},
+    {.level = 1,
+     .command = WallpaperSelMonitor,
+     .name = L"MenuItem_SelMonitor",
+     .slot = Slot::Apply},
     {.level = 1, .caption = kSep},
     {.level = 1, .command = ZoomUp},
     {.level = 1, .command = ZoomDown},
@@ -232,16 +250,20 @@ constexpr ui::MenuItemSpec kSourcePopupItems[] = {
 constexpr ui::MenuItemSpec kMonitorPopupItems[] = {
     {.command = EditCopyMonitor,
      .caption = L"モニター画像をコピー(&C)",
-     .name = L"MenuItem_CopyMonitor"},
-    {.command = FileSaveMonitorAs, .name = L"MenuItem_SaveMonitor"},
+     .name = L"MenuItem_CopyMonitor",
+     .slot = Slot::CopyMonitor},
+    {.command = FileSaveMonitorAs, .name = L"MenuItem_SaveMonitor", .slot = Slot::SaveMonitor},
     {.caption = kSep},
-    {.command = WallpaperSelMonitor, .caption = L"適用(&S)", .name = L"MenuItem_MSelMonitor"},
+    {.command = WallpaperSelMonitor,
+     .caption = L"適用(&S)",
+     .name = L"MenuItem_MSelMonitor",
+     .slot = Slot::Apply},
     {.caption = kSep},
-    {.command = WallpaperSelStyle, .name = L"MenuItem_MSelStyle"},
+    {.command = WallpaperSelStyle, .name = L"MenuItem_MSelStyle", .slot = Slot::Style},
     {.command = WallpaperPhysicalLayout, .name = L"MenuItem_MPhysicalLayout"},
-    {.command = WallpaperSelOrigin, .name = L"MenuItem_MSelOrigin"},
-    {.command = WallpaperSelPos, .name = L"MenuItem_MSelPos"},
-    {.command = WallpaperSelColor, .name = L"MenuItem_MSelColor"},
+    {.command = WallpaperSelOrigin, .name = L"MenuItem_MSelOrigin", .slot = Slot::Origin},
+    {.command = WallpaperSelPos, .name = L"MenuItem_MSelPos", .slot = Slot::Position},
+    {.command = WallpaperSelColor, .name = L"MenuItem_MSelColor", .slot = Slot::Color},
 };
 constexpr ui::MenuItemSpec kWallpaperPopupItems[] = {
     {.command = EditCopyWallpaper},

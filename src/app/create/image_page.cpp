@@ -3,7 +3,6 @@
 #include <array>
 #include <cwchar>
 
-#include "core/codecs/orientation.h"
 #include "ui/controls/label.h"
 #include "win/imaging/icons.h"
 #include "win/system/keys.h"
@@ -106,11 +105,11 @@ void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {
 }
 
 // A picture without a file cannot be read again, however it is turned.
-void TApp_TOOLWallpaperChild::TurnSource(int orientation) {
+void TApp_TOOLWallpaperChild::TurnSource(codecs::Orientation turn) {
     PictureSource& source = recipe_.source;
     if (source.kind == PictureSource::Kind::File)
-        source.orientation = ThenOrientation(source.orientation, orientation);
-    if (source.kind == PictureSource::Kind::Blank && codecs::SwapsSides(orientation))
+        source.orientation = source.orientation.Then(turn);
+    if (source.kind == PictureSource::Kind::Blank && turn.SwapsSides())
         source.size = {source.size.height, source.size.width};
 }
 

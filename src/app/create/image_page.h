@@ -57,7 +57,7 @@ public:
     // Where the source image came from, turned with it; and the layout its monitor image
     // was last composed with: together what applying the monitor image shows.
     void SetSource(const PictureSource& source) { recipe_.source = source; }
-    void TurnSource(int orientation);
+    void TurnSource(codecs::Orientation turn);
     void SetLayout(const WallpaperParams& params) { recipe_.params = params; }
     const MonitorRecipe& Recipe() const { return recipe_; }
     void SetPopupMenus(const ui::Menu& source, const ui::Menu& monitor);

@@ -61,7 +61,7 @@ bool LayoutGroup::Create(HWND body, LayoutMenuParents menus) {
 void LayoutGroup::Initialize(DisplayStyle systemStyle) {
     const ui::TMyColorBox& colors = controls_.ColorList();
     std::vector<std::wstring> names;
-    for (int i = 0; i < colors.Count(); ++i) names.push_back(colors.NameAt(i));
+    for (int i = 0; i < colors.Count(); ++i) names.push_back(colors.ItemText(i));
     menus_->BuildColorMenus(names, colors.SelectedIndex());
     controls_.StyleList().SetSelectedIndex(static_cast<int>(systemStyle));
     BuildLayoutMenus();

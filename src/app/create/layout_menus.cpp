@@ -6,6 +6,8 @@
 namespace tessera::app {
 namespace {
 
+using Slot = CreateMenuSlot;
+
 // The entries of one kind of monitor sub-menu: the entry for every monitor (only with two
 // or more monitors), then one per monitor numbered from 1.
 struct MonitorEntries {
@@ -68,10 +70,11 @@ void LayoutMenus::Fill(const Parent& parent, std::span<const std::wstring> capti
     }
 }
 
+// The colour entries are named after the item that holds them.
 void LayoutMenus::BuildColorMenus(std::span<const std::wstring> names, int checked) {
-    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_SelColor"},
-                                 Parent{menus_.monitorPopup, L"MenuItem_MSelColor"}}) {
-        Fill(parent, names, std::wstring(L"__") + parent.item, &LayoutMenuClicks::color, true);
+    for (ui::Menu* menu : {&menus_.main, &menus_.monitorPopup}) {
+        const Parent parent{*menu, Slot::Color};
+        Fill(parent, names, L"__" + menu->Item(Slot::Color).Name(), &LayoutMenuClicks::color, true);
         CheckAt(parent, checked);
     }
 }
@@ -80,24 +83,19 @@ void LayoutMenus::BuildLayoutMenus(std::span<const std::wstring> styles,
                                    std::span<const std::wstring> origins,
                                    std::span<const std::wstring> positions) {
     struct Kind {
-        const wchar_t* mainItem;
-        const wchar_t* popupItem;
+        CreateMenuSlot item;
         std::span<const std::wstring> captions;
-        const wchar_t* namePrefix;
+        const wchar_t* namePrefix;  // the same in both menus
         Click click;
     };
     const Kind kinds[] = {
-        {L"MenuItem_SelStyle", L"MenuItem_MSelStyle", styles, L"__MenuItem_SelStyle",
-         &LayoutMenuClicks::style},
-        {L"MenuItem_SelOrigin", L"MenuItem_MSelOrigin", origins, L"__MenuItem_SelOrigin",
-         &LayoutMenuClicks::origin},
-        {L"MenuItem_SelPos", L"MenuItem_MSelPos", positions, L"__MenuItem_SelPos",
-         &LayoutMenuClicks::position},
+        {Slot::Style, styles, L"__MenuItem_SelStyle", &LayoutMenuClicks::style},
+        {Slot::Origin, origins, L"__MenuItem_SelOrigin", &LayoutMenuClicks::origin},
+        {Slot::Position, positions, L"__MenuItem_SelPos", &LayoutMenuClicks::position},
     };
     for (const Kind& kind : kinds) {
-        Fill({menus_.main, kind.mainItem}, kind.captions, kind.namePrefix, kind.click, true);
-        Fill({menus_.monitorPopup, kind.popupItem}, kind.captions, kind.namePrefix, kind.click,
-             true);
+        for (ui::Menu* menu : {&menus_.main, &menus_.monitorPopup})
+            Fill({*menu, kind.item}, kind.captions, kind.namePrefix, kind.click, true);
     }
 }
 
@@ -109,16 +107,16 @@ std::vector<std::wstring> LayoutMenus::RebuildMonitorMenus(int monitorCount) {
         Fill(parent, MonitorCaptions(entries, monitorCount), entries.namePrefix, click, radio);
         for (ui::MenuItem* entry : parent.menu.Entries(SubMenuOf(parent))) entry->tag += firstTag;
     };
-    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_EditCopyMonitor"},
-                                 Parent{menus_.monitorPopup, L"MenuItem_CopyMonitor"},
-                                 Parent{menus_.copyDropDown, nullptr}})
+    for (const Parent& parent :
+         {Parent{menus_.main, Slot::CopyMonitor}, Parent{menus_.monitorPopup, Slot::CopyMonitor},
+          Parent{menus_.copyDropDown, {}}})
         fill(parent, kCopyEntries, &LayoutMenuClicks::copy, false);
-    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_FileSaveMonitorAs"},
-                                 Parent{menus_.monitorPopup, L"MenuItem_SaveMonitor"},
-                                 Parent{menus_.saveDropDown, nullptr}})
+    for (const Parent& parent :
+         {Parent{menus_.main, Slot::SaveMonitor}, Parent{menus_.monitorPopup, Slot::SaveMonitor},
+          Parent{menus_.saveDropDown, {}}})
         fill(parent, kSaveEntries, &LayoutMenuClicks::save, false);
-    for (const Parent& parent : {Parent{menus_.main, L"MenuItem_SelMonitor"},
-                                 Parent{menus_.monitorPopup, L"MenuItem_MSelMonitor"}})
+    for (const Parent& parent :
+         {Parent{menus_.main, Slot::Apply}, Parent{menus_.monitorPopup, Slot::Apply}})
         fill(parent, kApplyEntries, &LayoutMenuClicks::apply, true);
     std::vector<std::wstring> captions;
     for (const std::wstring& caption : MonitorCaptions(kApplyEntries, monitorCount))
@@ -133,15 +131,15 @@ void LayoutMenus::CheckAt(const Parent& parent, int index) {
 }
 
 void LayoutMenus::Sync(int style, int origin, int position, int apply) {
-    CheckAt({menus_.main, L"MenuItem_SelStyle"}, style);
-    CheckAt({menus_.main, L"MenuItem_SelOrigin"}, origin);
-    CheckAt({menus_.main, L"MenuItem_SelPos"}, position);
-    CheckAt({menus_.main, L"MenuItem_SelMonitor"}, apply);
+    CheckAt({menus_.main, Slot::Style}, style);
+    CheckAt({menus_.main, Slot::Origin}, origin);
+    CheckAt({menus_.main, Slot::Position}, position);
+    CheckAt({menus_.main, Slot::Apply}, apply);
 }
 
 void LayoutMenus::CheckStyle(int index) {
-    CheckAt({menus_.main, L"MenuItem_SelStyle"}, index);
-    CheckAt({menus_.monitorPopup, L"MenuItem_MSelStyle"}, index);
+    CheckAt({menus_.main, Slot::Style}, index);
+    CheckAt({menus_.monitorPopup, Slot::Style}, index);
 }
 
 void LayoutMenus::Check(ui::MenuItem& entry) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/create/create_menu_slots.h"
 #include "ui/menu.h"
 
 namespace tessera::app {
@@ -60,7 +61,7 @@ private:
     using Click = std::function<void(ui::MenuItem&)> LayoutMenuClicks::*;
     struct Parent {
         ui::Menu& menu;
-        const wchar_t* item;  // the item whose sub-menu holds the entries; none: the menu itself
+        ui::MenuSlot item;  // the item whose sub-menu holds the entries; none: the menu itself
     };
     HMENU SubMenuOf(const Parent& parent) const;
     void Fill(const Parent& parent, std::span<const std::wstring> captions,

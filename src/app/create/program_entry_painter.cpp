@@ -2,9 +2,9 @@
 
 #include "ui/menu.h"
 #include "win/desktop/dpi.h"
+#include "win/files/file_kind.h"
 #include "win/imaging/icons.h"
 #include "win/system/handles.h"
-#include "win/system/program_window.h"
 
 namespace tessera::app {
 namespace {
@@ -19,9 +19,9 @@ void ProgramEntryPainter::Draw(const DRAWITEMSTRUCT& draw, const std::wstring& p
                                const std::wstring& caption, UINT dpi) const {
     const bool selected = (draw.itemState & ODS_SELECTED) != 0;
     const int background = selected ? COLOR_HIGHLIGHT : COLOR_MENU;
-    const int text = selected                       ? COLOR_HIGHLIGHTTEXT
-                     : win::ProgramFileExists(path) ? COLOR_MENUTEXT
-                                                    : COLOR_GRAYTEXT;
+    const int text = selected            ? COLOR_HIGHLIGHTTEXT
+                     : win::IsFile(path) ? COLOR_MENUTEXT
+                                         : COLOR_GRAYTEXT;
     const HDC dc = draw.hDC;
     const RECT& rect = draw.rcItem;
     FillRect(dc, &rect, GetSysColorBrush(background));

@@ -5,6 +5,7 @@
 #include "core/codecs/image_format.h"
 #include "core/file_names.h"
 #include "core/text_compare.h"
+#include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/program_start.h"
 #include "win/system/program_window.h"
@@ -15,8 +16,6 @@
 namespace tessera::app {
 namespace {
 
-constexpr wchar_t kProgramItem[] = L"MenuItem_Program";
-constexpr wchar_t kRemoveItem[] = L"MenuItem_ProgramDel";
 constexpr wchar_t kProgramMenu[] = L"Menu_Program";
 constexpr wchar_t kListSection[] = L"WALLPAPERCREATE_ProgramList";
 
@@ -36,7 +35,7 @@ ProgramLauncher::ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActi
       actions_(actions),
       programMenu_(kProgramMenu, &page, *page.Actions(), {}, ui::Menu::Kind::Popup, true),
       dialog_(dialog) {
-    mainMenu_.EnsureSubMenu(kRemoveItem);
+    mainMenu_.EnsureSubMenu(CreateMenuSlot::ProgramRemoval);
     actions_.add.onExecute = [this] { Action_ProgramAddExecute(); };
     dialog_.Title = L"プログラムを追加...";
     dialog_.Filter =
@@ -52,12 +51,17 @@ std::vector<std::wstring> ProgramLauncher::Programs() const {
     return list;
 }
 
-// The fixed items of the "プログラム(&P)" sub-menu stay; only the entries go.
+// The fixed items of the "プログラム(&P)" sub-menu stay; only the entries go. Entries are
+// named after the item or menu that holds them.
 void ProgramLauncher::RebuildProgramMenus(const std::vector<std::wstring>& list) {
+    const auto inItem = [this](CreateMenuSlot slot, bool removes) {
+        return EntryParent{mainMenu_, mainMenu_.EnsureSubMenu(slot), mainMenu_.Item(slot).Name(),
+                           removes};
+    };
     const EntryParent parents[] = {
-        {mainMenu_, mainMenu_.SubMenu(kProgramItem), kProgramItem, false},
-        {programMenu_, programMenu_.Handle(), kProgramMenu, false},
-        {mainMenu_, mainMenu_.SubMenu(kRemoveItem), kRemoveItem, true},
+        inItem(CreateMenuSlot::Programs, false),
+        {programMenu_, programMenu_.Handle(), programMenu_.Name(), false},
+        inItem(CreateMenuSlot::ProgramRemoval, true),
     };
     for (const EntryParent& parent : parents) parent.menu.ClearEntries(parent.handle);
     painter_.ForgetIcons();
@@ -73,7 +77,7 @@ void ProgramLauncher::AddEntry(const EntryParent& parent, const std::wstring& pa
     const bool removes = parent.removes;
     parent.menu.AddEntry(parent.handle,
                          {.caption = ExtractFileName(path),
-                          .namePrefix = std::wstring(L"__") + parent.name,
+                          .namePrefix = L"__" + parent.name,
                           .onClick =
                               [this, removes](ui::MenuItem& entry) {
                                   if (removes) return Action_ProgramDelExecute(entry);
@@ -121,7 +125,7 @@ void ProgramLauncher::Action_ProgramDelExecute(const ui::MenuItem& entry) {
 
 void ProgramLauncher::Action_ProgramRunExecute(const ui::MenuItem& entry) {
     const std::wstring path = entry.hint;
-    if (!win::ProgramFileExists(path)) return;
+    if (!win::IsFile(path)) return;
     if (actions_.foreground.Checked() && BringRunningProgramToFront(path)) return;
     win::StartProgram(path);
 }

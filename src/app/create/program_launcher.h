@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/create/create_menu_slots.h"
 #include "app/create/program_entry_painter.h"
 #include "core/ini_file.h"
 #include "ui/action.h"
@@ -27,7 +28,7 @@ struct ProgramActions {
 
 class ProgramLauncher {
 public:
-    // `mainMenu` holds the items MenuItem_Program and MenuItem_ProgramDel; `dialog` is the
+    // `mainMenu` holds the items of the slots Programs and ProgramRemoval; `dialog` is the
     // page's Dialog_Program, whose folder the page keeps with its other dialogs'.
     ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActions actions,
                     win::TMyOpenFileDialog& dialog);
@@ -54,7 +55,7 @@ private:
     struct EntryParent {
         ui::Menu& menu;
         HMENU handle;
-        const wchar_t* name;
+        std::wstring name;  // of the item or menu
         bool removes;
     };
     void AddEntry(const EntryParent& parent, const std::wstring& path);

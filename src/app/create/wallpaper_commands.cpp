@@ -56,31 +56,31 @@ void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& ent
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipHExecute() {
-    TransformSource(win::FlipHorizontal, 2);
+    TransformSource(codecs::Orientation::FlippedHorizontally());
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipVExecute() {
-    TransformSource(win::FlipVertical, 4);
+    TransformSource(codecs::Orientation::FlippedVertically());
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate90Execute() {
-    TransformSource(win::Rotate90, 6);
+    TransformSource(codecs::Orientation::TurnedRight());
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate270Execute() {
-    TransformSource(win::Rotate270, 8);
+    TransformSource(codecs::Orientation::TurnedLeft());
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
-    TransformSource(win::Rotate180, 3);
+    TransformSource(codecs::Orientation::Turned180());
 }
 
 // The monitor image follows the changed source; the wallpaper image waits until the user
 // applies again. A transform that fails leaves the source as it was.
-void TApp_TOOLWallpaperCreate::TransformSource(bool (*transform)(win::Bitmap&), int orientation) {
+void TApp_TOOLWallpaperCreate::TransformSource(codecs::Orientation turn) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    if (transform(page->SourceImage())) page->TurnSource(orientation);
+    if (win::TurnBitmap(page->SourceImage(), turn)) page->TurnSource(turn);
     page->SourceImageChanged();
     layout_->ComboBox_SelStyleSelect();
 }

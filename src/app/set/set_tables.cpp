@@ -127,8 +127,14 @@ constexpr ui::MenuItemSpec kMenu[] = {
     {.caption = L"壁紙(&W)", .name = L"MenuItem_Wallpaper"},
     {.level = 1, .command = WallpaperSet},
     {.level = 1, .caption = kSep},
-    {.level = 1, .command = WallpaperSelStyle, .name = L"MenuItem_WallpaperSelStyle"},
-    {.level = 1, .command = WallpaperSelColor, .name = L"MenuItem_WallpaperSelColor"},
+    {.level = 1,
+     .command = WallpaperSelStyle,
+     .name = L"MenuItem_WallpaperSelStyle",
+     .slot = SetMenuSlot::Style},
+    {.level = 1,
+     .command = WallpaperSelColor,
+     .name = L"MenuItem_WallpaperSelColor",
+     .slot = SetMenuSlot::Color},
 };
 
 constexpr ui::MenuItemSpec kListPopupItems[] = {

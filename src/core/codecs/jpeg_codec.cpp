@@ -188,8 +188,8 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
 bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
                       const PixelAllocator& allocate, const DecodeLimits& limits,
                       const RowsDone& rowsDone) {
-    const int orientation = JpegExifOrientation(file);
-    if (orientation == kUprightOrientation)
+    const Orientation orientation = JpegExifOrientation(file);
+    if (orientation == Orientation::Upright())
         return DecodeStoredJpeg(file, pickEighths, allocate, limits, rowsDone);
     const JpegScalePicker uprightPicker = [&](std::int32_t width, std::int32_t height) {
         const Size upright = OrientedSize({width, height}, orientation);

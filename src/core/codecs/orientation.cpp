@@ -1,6 +1,7 @@
 #include "core/codecs/orientation.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace tessera::codecs {
@@ -32,31 +33,50 @@ private:
 };
 
 // The orientation entry of the first image file directory of a TIFF-structured block.
-int OrientationOfTiff(std::span<const std::uint8_t> tiff) {
-    if (tiff.size() < 8) return kUprightOrientation;
+Orientation OrientationOfTiff(std::span<const std::uint8_t> tiff) {
+    if (tiff.size() < 8) return {};
     const bool bigEndian = tiff[0] == 'M' && tiff[1] == 'M';
-    if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I')) return kUprightOrientation;
+    if (!bigEndian && !(tiff[0] == 'I' && tiff[1] == 'I')) return {};
     const ExifReader read(tiff, bigEndian);
-    if (read.Read(2, 2) != 42u) return kUprightOrientation;
+    if (read.Read(2, 2) != 42u) return {};
     const std::optional<std::uint32_t> directory = read.Read(4, 4);
     const std::optional<std::uint32_t> count = directory ? read.Read(*directory, 2) : std::nullopt;
-    if (!count) return kUprightOrientation;
+    if (!count) return {};
     for (std::uint32_t i = 0; i < *count; ++i) {
         const std::size_t entry = std::size_t{*directory} + 2 + std::size_t{i} * 12;
         const std::optional<std::uint32_t> tag = read.Read(entry, 2);
         if (!tag) break;
         if (*tag != kOrientationTag) continue;
         const std::optional<std::uint32_t> value = read.Read(entry + 8, 2);
-        if (read.Read(entry + 2, 2) != kShortType || !value || *value < 1 || *value > 8) break;
-        return static_cast<int>(*value);
+        if (read.Read(entry + 2, 2) != kShortType || !value) break;
+        return Orientation::FromExif(*value).value_or(Orientation());
     }
-    return kUprightOrientation;
+    return {};
 }
 
-// The source pixel shown at (x, y) of the upright picture.
+// An orientation as "mirror left to right (or not), then turn right `quarters` times".
+struct Turn {
+    bool mirrored;
+    int quarters;
+    friend bool operator==(const Turn&, const Turn&) = default;
+};
+
+Turn TurnOf(Orientation orientation) {
+    static constexpr std::array<Turn, 8> kTurns = {{{false, 0},
+                                                    {true, 0},
+                                                    {false, 2},
+                                                    {true, 2},
+                                                    {true, 3},
+                                                    {false, 1},
+                                                    {true, 1},
+                                                    {false, 3}}};
+    return kTurns[static_cast<std::size_t>(orientation.Exif() - 1)];
+}
+
+// The source pixel shown at (x, y) of the turned picture.
 Point SourceOf(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-               int orientation) {
-    switch (orientation) {
+               Orientation orientation) {
+    switch (orientation.Exif()) {
         case 2: return {width - 1 - x, y};
         case 3: return {width - 1 - x, height - 1 - y};
         case 4: return {x, height - 1 - y};
@@ -71,8 +91,8 @@ Point SourceOf(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t 
 }  // namespace
 
 // Segments are walked from the start of image to the first scan; each says its length.
-int JpegExifOrientation(std::span<const std::uint8_t> file) {
-    if (file.size() < 4 || file[0] != 0xFF || file[1] != 0xD8) return kUprightOrientation;
+Orientation JpegExifOrientation(std::span<const std::uint8_t> file) {
+    if (file.size() < 4 || file[0] != 0xFF || file[1] != 0xD8) return {};
     std::size_t at = 2;
     while (at + 4 <= file.size() && file[at] == 0xFF) {
         const std::uint8_t marker = file[at + 1];
@@ -89,18 +109,29 @@ int JpegExifOrientation(std::span<const std::uint8_t> file) {
             return OrientationOfTiff(body.subspan(6));
         at += 2 + length;
     }
-    return kUprightOrientation;
+    return {};
 }
 
-bool SwapsSides(int orientation) {
-    return orientation >= 5 && orientation <= 8;
+// A mirror after a turn equals the opposite turn after the mirror, so a mirror done second
+// takes the first's mirror away and reverses its turn.
+Orientation Orientation::Then(Orientation next) const {
+    const Turn first = TurnOf(*this);
+    const Turn second = TurnOf(next);
+    const int quarters =
+        second.mirrored ? second.quarters - first.quarters : second.quarters + first.quarters;
+    const Turn both{first.mirrored != second.mirrored, (quarters % 4 + 4) % 4};
+    for (int exif = 1; exif <= 8; ++exif) {
+        const Orientation candidate(exif);
+        if (TurnOf(candidate) == both) return candidate;
+    }
+    return {};  // not reached: the eight cover every turn
 }
 
-Size OrientedSize(Size stored, int orientation) {
-    return SwapsSides(orientation) ? Size{stored.height, stored.width} : stored;
+Size OrientedSize(Size stored, Orientation orientation) {
+    return orientation.SwapsSides() ? Size{stored.height, stored.width} : stored;
 }
 
-void OrientPixels(const Bgr24View& from, const Bgr24View& to, int orientation) {
+void OrientPixels(const Bgr24View& from, const Bgr24View& to, Orientation orientation) {
     for (std::int32_t y = 0; y < to.height; ++y) {
         std::uint8_t* out = to.Row(y);
         for (std::int32_t x = 0; x < to.width; ++x, out += 3) {
@@ -113,9 +144,9 @@ void OrientPixels(const Bgr24View& from, const Bgr24View& to, int orientation) {
     }
 }
 
-bool DecodeUpright(int orientation, const PixelAllocator& allocate,
+bool DecodeUpright(Orientation orientation, const PixelAllocator& allocate,
                    const std::function<bool(const PixelAllocator&)>& decode) {
-    if (orientation == kUprightOrientation) return decode(allocate);
+    if (orientation == Orientation::Upright()) return decode(allocate);
     std::optional<PixelImage> stored;
     if (!decode(AllocateInto(stored)) || !stored) return false;
     const Size upright = OrientedSize({stored->Width(), stored->Height()}, orientation);

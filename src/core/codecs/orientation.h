@@ -1,8 +1,10 @@
 #pragma once
-// The EXIF orientation of a picture (1 to 8: how the stored pixels are turned and mirrored
-// against the way the picture is meant to be seen) and the transform that undoes it.
+// The eight ways a picture can be turned and mirrored: how a file's stored pixels turn to
+// stand upright, and how the creation page's flips and rotations have turned a source.
+// Files keep an orientation as its EXIF number (1 to 8); code passes this type.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/codecs/decode_target.h"
@@ -10,22 +12,50 @@
 
 namespace tessera::codecs {
 
-constexpr int kUprightOrientation = 1;
+class Orientation {
+public:
+    constexpr Orientation() = default;  // upright
+    static constexpr Orientation Upright() { return Orientation(1); }
+    static constexpr Orientation FlippedHorizontally() { return Orientation(2); }
+    static constexpr Orientation Turned180() { return Orientation(3); }
+    static constexpr Orientation FlippedVertically() { return Orientation(4); }
+    static constexpr Orientation Transposed() { return Orientation(5); }  // about x = y
+    static constexpr Orientation TurnedRight() { return Orientation(6); }
+    static constexpr Orientation Transversed() { return Orientation(7); }  // about x = -y
+    static constexpr Orientation TurnedLeft() { return Orientation(8); }
 
-// The orientation of the Exif APP1 segment before the first scan of a JPEG file; 1 when
-// there is none or it is damaged.
-int JpegExifOrientation(std::span<const std::uint8_t> file);
+    // The orientation of an EXIF number; none for a number outside 1 to 8.
+    static constexpr std::optional<Orientation> FromExif(long long number) {
+        if (number < 1 || number > 8) return std::nullopt;
+        return Orientation(static_cast<int>(number));
+    }
+    constexpr int Exif() const { return exif_; }
 
-// Orientations 5 to 8 exchange width and height.
-bool SwapsSides(int orientation);
-Size OrientedSize(Size stored, int orientation);
+    // A quarter turn exchanges width and height.
+    constexpr bool SwapsSides() const { return exif_ >= 5; }
+    // This turn followed by `next`, as one orientation.
+    Orientation Then(Orientation next) const;
 
-// `to` (of the oriented size) receives `from` turned upright.
-void OrientPixels(const Bgr24View& from, const Bgr24View& to, int orientation);
+    friend constexpr bool operator==(Orientation, Orientation) = default;
+
+private:
+    explicit constexpr Orientation(int exif) : exif_(static_cast<std::uint8_t>(exif)) {}
+
+    std::uint8_t exif_ = 1;
+};
+
+// The orientation of the Exif APP1 segment before the first scan of a JPEG file; upright
+// when there is none or it is damaged.
+Orientation JpegExifOrientation(std::span<const std::uint8_t> file);
+
+Size OrientedSize(Size stored, Orientation orientation);
+
+// `to` (of the oriented size) receives `from` turned by the orientation.
+void OrientPixels(const Bgr24View& from, const Bgr24View& to, Orientation orientation);
 
 // Runs `decode` straight into `allocate` for an upright picture; otherwise into a picture
 // of its own, which is turned into `allocate`'s pixels afterwards.
-bool DecodeUpright(int orientation, const PixelAllocator& allocate,
+bool DecodeUpright(Orientation orientation, const PixelAllocator& allocate,
                    const std::function<bool(const PixelAllocator&)>& decode);
 
 }  // namespace tessera::codecs

@@ -27,7 +27,7 @@ void AddSourceLines(std::vector<std::wstring>& lines, const PictureSource& sourc
     lines.push_back(L"Source=" + std::wstring(kSourceKinds[static_cast<std::size_t>(source.kind)]));
     if (source.kind == PictureSource::Kind::File) {
         lines.push_back(L"Path=" + source.path);
-        lines.push_back(L"Orientation=" + std::to_wstring(source.orientation));
+        lines.push_back(L"Orientation=" + std::to_wstring(source.orientation.Exif()));
     }
     if (source.kind == PictureSource::Kind::Blank) {
         lines.push_back(L"Color=" + ColorText(source.color));
@@ -152,7 +152,7 @@ PictureSource ReadSource(const Fields& fields) {
     source.kind = static_cast<PictureSource::Kind>(fields.Choice(L"Source", kSourceKinds));
     if (source.kind == PictureSource::Kind::File) {
         source.path = fields.Text(L"Path");
-        source.orientation = static_cast<int>(fields.Integer(L"Orientation", 1, 8));
+        source.orientation = *codecs::Orientation::FromExif(fields.Integer(L"Orientation", 1, 8));
     }
     if (source.kind == PictureSource::Kind::Blank) {
         source.color = fields.ColorValue(L"Color");

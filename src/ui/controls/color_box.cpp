@@ -1,13 +1,9 @@
 #include "ui/controls/color_box.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
-
-#include "ui/controls/combo_box.h"
 
 #include "win/imaging/bitmap.h"
 #include "win/system/handles.h"
@@ -82,9 +78,8 @@ private:
 }  // namespace
 
 bool TMyColorBox::Create(HWND parent, RECT bounds) {
-    constexpr DWORD kStyle = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
-                             CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-    if (!CreateControl(WC_COMBOBOXW, L"", kStyle, 0, parent, bounds)) return false;
+    if (!CreateOfType(parent, bounds, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS))
+        return false;
     ApplyEntryHeight();
     AddEntry(kCustomEntry, L"カスタム...", kInitialCustomColor);
     for (const NamedColor& standard : kStandardColors) AddEntry(-1, standard.name, standard.color);
@@ -99,45 +94,30 @@ void TMyColorBox::InsertDesktopEntry(int index) {
 
 // Entries keep their colour value as item data: the list itself is the only record.
 void TMyColorBox::AddEntry(int index, const std::wstring& name, Color color) {
-    const LRESULT added =
-        Send(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(name.c_str()));
+    const int added = Insert(index, name);
     if (added < 0) throw std::runtime_error("no memory for a colour entry");
-    Send(CB_SETITEMDATA, static_cast<WPARAM>(added), static_cast<LPARAM>(color));
+    SetItemData(added, static_cast<LPARAM>(color));
 }
 
 // The control measured its entries inside CreateWindowEx, before this wrapper was attached.
 void TMyColorBox::ApplyEntryHeight() {
     const int height = Scale(kEntryDesignHeight);
-    Send(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);  // the selection field
-    Send(CB_SETITEMHEIGHT, 0, height);
+    SetItemHeight(-1, height);  // the selection field
+    SetItemHeight(0, height);
 }
 
-int TMyColorBox::IdealWidth() const {
-    int widest = 0;
-    for (int i = 0; i < Count(); ++i) widest = std::max<int>(widest, TextExtent(NameAt(i)).cx);
-    const int swatch = static_cast<int>(Send(CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)));
-    return ComboChromeWidth() + swatch + Scale(kTextGap) + widest + Scale(kTextGap);
-}
-
-int TMyColorBox::Count() const {
-    return static_cast<int>(Send(CB_GETCOUNT));
+// The swatch is as wide as the selection field is high.
+int TMyColorBox::EntryMargins() const {
+    return ItemHeight(-1) + 2 * Scale(kTextGap);
 }
 
 Color TMyColorBox::ColorAt(int index) const {
     if (index < 0 || index >= Count()) return 0;
-    return static_cast<Color>(Send(CB_GETITEMDATA, static_cast<WPARAM>(index)));
-}
-
-std::wstring TMyColorBox::NameAt(int index) const {
-    return ComboEntryText(Handle(), index);
-}
-
-int TMyColorBox::SelectedIndex() const {
-    return static_cast<int>(Send(CB_GETCURSEL));
+    return static_cast<Color>(ItemData(index));
 }
 
 void TMyColorBox::SetSelectedIndex(int index) {
-    Send(CB_SETCURSEL, static_cast<WPARAM>(index));
+    ComboBox::SetSelectedIndex(index);
     chosenIndex_ = SelectedIndex();
 }
 
@@ -150,7 +130,7 @@ Color TMyColorBox::CustomColor() const {
 }
 
 void TMyColorBox::SetCustomColor(Color color) {
-    Send(CB_SETITEMDATA, kCustomEntry, static_cast<LPARAM>(color));
+    SetItemData(kCustomEntry, static_cast<LPARAM>(color));
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -179,7 +159,7 @@ bool TMyColorBox::OnCommand(UINT code) {
 void TMyColorBox::OnSelectionChange() {
     if (picking_) return;
     if (SelectedIndex() == kCustomEntry) {
-        if (Send(CB_GETDROPPEDSTATE)) {
+        if (DroppedDown()) {
             customPending_ = true;
             return;
         }
@@ -206,7 +186,7 @@ bool TMyColorBox::OnDrawItem(const DRAWITEMSTRUCT& draw) {
         if (item.focused) DrawFocusRect(item.dc, &item.rect);
         return true;
     }
-    PaintColorEntry(item, ColorAt(item.index), NameAt(item.index), Scale(kTextGap));
+    PaintColorEntry(item, ColorAt(item.index), ItemText(item.index), Scale(kTextGap));
     return true;
 }
 

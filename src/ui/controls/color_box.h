@@ -1,45 +1,41 @@
 #pragma once
-// TMyColorBox: an owner-drawn drop-down list of colours. Entry 0 "カスタム..." holds a
-// colour of the user's choice: choosing it opens the colour dialog, and the choice counts
-// (onSelect runs) only when the dialog is confirmed; otherwise the previous entry comes
-// back. Then come the 16 standard colours; the desktop colour can be inserted.
+// TMyColorBox: an owner-drawn drop-down list of colours, a combo box whose entries carry
+// their colour. Entry 0 "カスタム..." holds a colour of the user's choice: choosing it
+// opens the colour dialog, and the choice counts (onSelect runs) only when the dialog is
+// confirmed; otherwise the previous entry comes back. Then come the 16 standard colours;
+// the desktop colour can be inserted.
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
 #include "core/color.h"
-#include "ui/control.h"
+#include "ui/controls/combo_box.h"
 #include "win/dialogs/color_dialog.h"
 
 namespace tessera::ui {
 
-class TMyColorBox : public Control {
+class TMyColorBox : public ComboBox {
 public:
-    using Control::Control;
+    using ComboBox::ComboBox;
     bool Create(HWND parent, RECT bounds);
 
     // "デスクトップ" with the reference to the desktop's system colour; the custom entry
     // stays first.
     void InsertDesktopEntry(int index);
-    int Count() const;
     Color ColorAt(int index) const;  // 0 (black) for no entry
-    std::wstring NameAt(int index) const;
-    int SelectedIndex() const;
     // Selects without running onSelect; -1 selects nothing.
-    void SetSelectedIndex(int index);
+    void SetSelectedIndex(int index) override;
     Color SelectedColor() const;
     Color CustomColor() const;
     void SetCustomColor(Color color);
     // Runs the colour dialog from the custom colour; whether the user confirmed a new one.
     // The selection stays as it is.
     bool PickCustomColor();
-    // Wide enough for the swatch and the longest name beside the drop-down button.
-    int IdealWidth() const override;
-
-    std::function<void()> onSelect;
 
 protected:
+    // The swatch and the gaps around the name.
+    int EntryMargins() const override;
     bool OnCommand(UINT code) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& draw) override;
     std::optional<LRESULT> OnOwnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -6,19 +6,13 @@
 
 namespace tessera::ui {
 
-std::wstring ComboEntryText(HWND combo, int index) {
-    const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return text;
+bool ComboBox::Create(HWND parent, RECT bounds, ComboKind kind) {
+    return CreateOfType(
+        parent, bounds,
+        kind == ComboKind::DropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST);
 }
 
-bool ComboBox::Create(HWND parent, RECT bounds, ComboKind kind) {
-    const DWORD type =
-        kind == ComboKind::DropDown ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST;
+bool ComboBox::CreateOfType(HWND parent, RECT bounds, DWORD type) {
     return CreateControl(WC_COMBOBOXW, L"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | type, 0, parent,
                          bounds);
 }
@@ -56,11 +50,48 @@ constexpr int kTextMargin = 6;  // around the text of the selection field, 96-DP
 int ComboBox::IdealWidth() const {
     int widest = 0;
     for (int i = 0; i < Count(); ++i) widest = std::max<int>(widest, TextExtent(ItemText(i)).cx);
-    return ComboChromeWidth() + widest + Scale(kTextMargin);
+    return ChromeWidth() + EntryMargins() + widest;
+}
+
+int ComboBox::EntryMargins() const {
+    return Scale(kTextMargin);
+}
+
+// The window less its text area: the frame and the drop-down button.
+int ComboBox::ChromeWidth() const {
+    COMBOBOXINFO info{sizeof info};
+    if (!GetComboBoxInfo(Handle(), &info)) return Bounds().Width();
+    return Bounds().Width() - (info.rcItem.right - info.rcItem.left);
 }
 
 std::wstring ComboBox::ItemText(int index) const {
-    return ComboEntryText(Handle(), index);
+    const auto length = Send(CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
+    if (length == CB_ERR) return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied =
+        Send(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
+LPARAM ComboBox::ItemData(int index) const {
+    return Send(CB_GETITEMDATA, static_cast<WPARAM>(index));
+}
+
+void ComboBox::SetItemData(int index, LPARAM data) {
+    Send(CB_SETITEMDATA, static_cast<WPARAM>(index), data);
+}
+
+int ComboBox::ItemHeight(int index) const {
+    return static_cast<int>(Send(CB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+}
+
+void ComboBox::SetItemHeight(int index, int height) {
+    Send(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), height);
+}
+
+bool ComboBox::DroppedDown() const {
+    return Send(CB_GETDROPPEDSTATE) != FALSE;
 }
 
 int ComboBox::SelectedIndex() const {

@@ -13,7 +13,7 @@ LoadResult ReadTurned(Bitmap& picture, const PictureSource& source, Color backgr
     Bitmap read;
     const LoadResult result = ReadImageFile(read, source.path, background);
     if (!result) return result;
-    if (source.orientation == codecs::kUprightOrientation) {
+    if (source.orientation == codecs::Orientation::Upright()) {
         picture = std::move(read);
         return result;
     }
@@ -47,7 +47,7 @@ LoadResult LoadPictureSource(Bitmap& picture, const PictureSource& source, Color
 LoadResult ComposeRecipe(Bitmap& dest, const MonitorRecipe& recipe, const TMyScreen& screen) {
     const PictureSource& source = recipe.source;
     if (source.kind == PictureSource::Kind::File &&
-        source.orientation == codecs::kUprightOrientation)
+        source.orientation == codecs::Orientation::Upright())
         return ComposeWallpaperFromSource(dest, source.path, recipe.params, screen);
     Bitmap picture;
     const LoadResult read = LoadPictureSource(picture, source, recipe.params.BackgroundColor);

@@ -9,6 +9,7 @@
 #include "core/compose.h"
 #include "core/row_gate.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/files/file_kind.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::win {
@@ -21,11 +22,6 @@ Bgr24View Pixels24(const Bitmap& bitmap, std::optional<Bitmap>& holder) {
     holder = bitmap.Clone();
     holder->ConvertTo24();
     return holder->Pixels();
-}
-
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool IsJpegFile(const std::wstring& path) {
@@ -124,7 +120,7 @@ LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen) {
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
-    if (!FileExists(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
+    if (!IsFile(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
         ComposeWallpaper(dest, Bitmap(), params, screen);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/file_names.h"
 #include "win/dialogs/dialog_seam.h"
+#include "win/files/file_kind.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {
@@ -41,18 +42,6 @@ std::wstring JoinFolderAndName(const std::wstring& folder, const std::wstring& n
 }
 
 }  // namespace
-
-bool DialogFolderExists(const std::wstring& path) {
-    if (path.empty()) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool DialogFileExists(const std::wstring& path) {
-    if (path.empty()) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 std::vector<std::wstring> ParseMultiSelectBuffer(const wchar_t* buffer, std::size_t size) {
     std::vector<std::wstring> entries;
@@ -131,9 +120,9 @@ void TMyOpenFileDialog::SetFilesFromBuffer(const std::vector<wchar_t>& buffer, b
 
 bool TMyOpenFileDialog::Execute() {
     std::wstring initialDir =
-        DialogFolderExists(InitialDir) ? WithTrailingBackslash(InitialDir) : std::wstring();
+        IsFolder(InitialDir) ? WithTrailingBackslash(InitialDir) : std::wstring();
     std::vector<wchar_t> nameBuffer(kOpenBufferSize, L'\0');
-    if (DialogFileExists(fileName_)) {
+    if (IsFile(fileName_)) {
         std::copy_n(fileName_.begin(), std::min<std::size_t>(fileName_.size(), kOpenBufferSize - 1),
                     nameBuffer.begin());
     }
@@ -148,7 +137,7 @@ bool TMyOpenFileDialog::Execute() {
 }
 
 bool TMySaveFileDialog::Execute() {
-    std::wstring initialDir = DialogFolderExists(InitialDir) ? InitialDir : std::wstring();
+    std::wstring initialDir = IsFolder(InitialDir) ? InitialDir : std::wstring();
     std::vector<wchar_t> nameBuffer(kSaveBufferSize, L'\0');
     const std::wstring name = ExtractFileName(fileName_);
     std::copy_n(name.begin(), std::min<std::size_t>(name.size(), kSaveBufferSize - 1),

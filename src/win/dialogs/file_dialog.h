@@ -74,8 +74,4 @@ public:
 // and the list by a second one; one entry alone is a full path.
 std::vector<std::wstring> ParseMultiSelectBuffer(const wchar_t* buffer, std::size_t size);
 
-// Whether a starting folder or a proposed file can be shown.
-bool DialogFolderExists(const std::wstring& path);
-bool DialogFileExists(const std::wstring& path);
-
 }  // namespace tessera::win

@@ -2,6 +2,7 @@
 
 #include "win/dialogs/dialog_seam.h"
 #include "win/dialogs/file_dialog.h"
+#include "win/files/file_kind.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {
@@ -16,7 +17,7 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
 }  // namespace
 
 bool TMyOpenFolderDialog::Execute(HWND owner) {
-    const std::wstring start = DialogFolderExists(InitialDir) ? InitialDir : std::wstring();
+    const std::wstring start = IsFolder(InitialDir) ? InitialDir : std::wstring();
     BROWSEINFOW record{};
     record.hwndOwner = owner ? owner : ApplicationWindow();
     record.lpszTitle = Title.c_str();

@@ -1,6 +1,7 @@
 #include "win/files/atomic_file.h"
 
 #include "core/file_names.h"
+#include "win/files/file_kind.h"
 
 #include <atomic>
 #include <cstdio>
@@ -91,8 +92,8 @@ bool AtomicFileWriter::Commit() {
     if (failed_ || !file_) return false;
     // Overwriting in place would fail on a read-only file; so does replacing it (Wine's
     // MoveFileExW would replace it).
-    const DWORD attributes = GetFileAttributesW(target_.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    const std::optional<DWORD> attributes = FileAttributes(target_);
+    if (attributes && (*attributes & FILE_ATTRIBUTE_READONLY)) {
         failed_ = true;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/file_names.h"
+#include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/program_identity.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 bool SkipStoredState() {
     return KeysDown({VK_SHIFT, VK_CONTROL});
-}
-
-bool IsFile(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 }  // namespace

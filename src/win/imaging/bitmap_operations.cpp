@@ -81,20 +81,38 @@ bool PasteBitmap(Bitmap& bitmap) {
     return true;
 }
 
+// Each orientation by its EXIF number. The two that mirror about a diagonal turn and then
+// mirror in two calls: for Rotate90FlipX and Rotate270FlipX Wine's GDI+ gives the other
+// diagonal than Windows documents, and the two steps mean the same everywhere.
+bool TurnBitmap(Bitmap& bitmap, codecs::Orientation turn) {
+    struct Steps {
+        RotateFlipCode code;
+        bool thenMirror;
+    };
+    static constexpr Steps kSteps[] = {
+        {kRotateNoneFlipNone, false}, {kRotateNoneFlipX, false},   {kRotate180FlipNone, false},
+        {kRotate180FlipX, false},     {kRotate90FlipNone, true},   {kRotate90FlipNone, false},
+        {kRotate270FlipNone, true},   {kRotate270FlipNone, false},
+    };
+    const Steps& steps = kSteps[turn.Exif() - 1];
+    return RotateFlipBitmap(bitmap, steps.code) &&
+           (!steps.thenMirror || RotateFlipBitmap(bitmap, kRotateNoneFlipX));
+}
+
 bool FlipHorizontal(Bitmap& bitmap) {
-    return RotateFlipBitmap(bitmap, kRotateNoneFlipX);
+    return TurnBitmap(bitmap, codecs::Orientation::FlippedHorizontally());
 }
 bool FlipVertical(Bitmap& bitmap) {
-    return RotateFlipBitmap(bitmap, kRotate180FlipX);
+    return TurnBitmap(bitmap, codecs::Orientation::FlippedVertically());
 }
 bool Rotate90(Bitmap& bitmap) {
-    return RotateFlipBitmap(bitmap, kRotate90FlipNone);
+    return TurnBitmap(bitmap, codecs::Orientation::TurnedRight());
 }
 bool Rotate270(Bitmap& bitmap) {
-    return RotateFlipBitmap(bitmap, kRotate270FlipNone);
+    return TurnBitmap(bitmap, codecs::Orientation::TurnedLeft());
 }
 bool Rotate180(Bitmap& bitmap) {
-    return RotateFlipBitmap(bitmap, kRotate180FlipNone);
+    return TurnBitmap(bitmap, codecs::Orientation::Turned180());
 }
 
 }  // namespace tessera::win

@@ -3,6 +3,7 @@
 // fitting into an area, pasting from the clipboard, rotating and flipping.
 #include <cstdint>
 
+#include "core/codecs/orientation.h"
 #include "core/color.h"
 #include "core/geometry.h"
 #include "win/imaging/bitmap.h"
@@ -45,6 +46,8 @@ FitRect FitInside(const Bitmap& bitmap, std::int32_t areaWidth, std::int32_t are
 bool PasteBitmap(Bitmap& bitmap);
 
 bool RotateFlipBitmap(Bitmap& bitmap, int code);
+// Turns the pixels as codecs::OrientPixels does, through GDI+.
+bool TurnBitmap(Bitmap& bitmap, codecs::Orientation turn);
 bool FlipHorizontal(Bitmap& bitmap);
 bool FlipVertical(Bitmap& bitmap);
 bool Rotate90(Bitmap& bitmap);

@@ -13,6 +13,7 @@
 #include "core/codecs/image_format.h"
 #include "core/codecs/jpeg_codec.h"
 #include "win/files/atomic_file.h"
+#include "win/files/file_kind.h"
 #include "win/files/file_stream.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/image_decode.h"
@@ -28,11 +29,6 @@ constexpr std::uint64_t kMaxImageFileBytes = std::uint64_t{1} << 31;
 
 using Decoder = std::function<bool(std::span<const std::uint8_t>, const codecs::PixelAllocator&,
                                    std::optional<Color>& transparent)>;
-
-bool IsFile(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // Reads the file and decodes it straight into `bitmap`.
 bool DecodeFileInto(Bitmap& bitmap, const std::wstring& path, const Decoder& decode,

@@ -19,20 +19,20 @@ constexpr std::int32_t kBandRows = 64;
 
 // The photo metadata of the usual containers, then the policy name that newer codecs
 // (HEIF) answer.
-int FrameOrientation(IWICBitmapFrameDecode* frame) {
+codecs::Orientation FrameOrientation(IWICBitmapFrameDecode* frame) {
     IWICMetadataQueryReader* raw = nullptr;
-    if (FAILED(frame->GetMetadataQueryReader(&raw))) return codecs::kUprightOrientation;
+    if (FAILED(frame->GetMetadataQueryReader(&raw))) return {};
     const UniqueCom<IWICMetadataQueryReader> reader(raw);
     for (const wchar_t* query :
          {L"/app1/ifd/{ushort=274}", L"/ifd/{ushort=274}", L"System.Photo.Orientation"}) {
         PROPVARIANT value;
         PropVariantInit(&value);
         if (FAILED(reader.get()->GetMetadataByName(query, &value))) continue;
-        const int orientation = value.vt == VT_UI2 ? value.uiVal : 0;
+        const int number = value.vt == VT_UI2 ? value.uiVal : 0;
         PropVariantClear(&value);
-        if (orientation >= 1 && orientation <= 8) return orientation;
+        if (const auto orientation = codecs::Orientation::FromExif(number)) return *orientation;
     }
-    return codecs::kUprightOrientation;
+    return {};
 }
 
 bool CopyComposed(IWICBitmapSource* bgra, const Bgr24View& out, Color background) {

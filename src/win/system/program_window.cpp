@@ -53,12 +53,6 @@ ProgramWindow FindProgramWindow(const std::wstring& upperImagePath) {
     return found;
 }
 
-bool ProgramFileExists(const std::wstring& path) {
-    if (path.empty()) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Called when the user has just chosen a menu entry of this program, so this process owns
 // the foreground and the system lets it hand the foreground on. A program that does not
 // answer is not waited for: it would freeze this one.

@@ -17,9 +17,6 @@ struct ProgramWindow {
 // Processes that cannot be opened never match, and neither does an empty path.
 ProgramWindow FindProgramWindow(const std::wstring& upperImagePath);
 
-// Whether a file (not a folder) is at the path.
-bool ProgramFileExists(const std::wstring& path);
-
 // Restores a minimised window, then asks for it to become the foreground window.
 void BringToFront(const ProgramWindow& found);
 

@@ -11,6 +11,7 @@
 #include "core/text_decode.h"
 #include "core/text_file_system.h"
 #include "win/files/atomic_file.h"
+#include "win/files/file_kind.h"
 #include "win/system/error_mode.h"
 #include "win/system/handles.h"
 #include "win/system/program_identity.h"
@@ -113,10 +114,7 @@ std::optional<Bytes> EncodeCodePage(std::wstring_view text, unsigned codePage) {
 
 class SystemTextFiles final : public TextFileSystem {
 public:
-    bool IsFile(const std::wstring& path) const override {
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-    }
+    bool IsFile(const std::wstring& path) const override { return win::IsFile(path); }
     std::wstring ReadText(const std::wstring& path, TextEncoding& encoding) override {
         return ReadTextFile(path, encoding);
     }

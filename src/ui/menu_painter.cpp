@@ -1,16 +1,27 @@
-#include "app/create/menu_painter.h"
+#include "ui/menu_painter.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "ui/menu.h"
 #include "win/desktop/dpi.h"
 #include "win/imaging/artwork.h"
 #include "win/system/windows_version.h"
 #include "win/text/escaped_ansi.h"
 
-namespace tessera::app {
+namespace tessera::ui {
+
+HFONT CreateMenuFont(bool bold, UINT dpi) {
+    NONCLIENTMETRICSW metrics = win::NonClientMetricsForDpi(dpi);
+    if (bold) metrics.lfMenuFont.lfWeight = FW_BOLD;
+    return CreateFontIndirectW(&metrics.lfMenuFont);
+}
+
 namespace {
 
 constexpr char kEscapedDollar[] = "$0024";
+constexpr int kCaptionGap = 2;  // between the mark's square and the caption
+constexpr wchar_t kShortcutGap[] = L"    ";
 
 using IsThemeActiveFunction = BOOL(WINAPI*)();
 
@@ -25,6 +36,35 @@ bool VisualStylesActive() {
     const auto isThemeActive = reinterpret_cast<IsThemeActiveFunction>(
         reinterpret_cast<void*>(GetProcAddress(uxtheme.get(), "IsThemeActive")));
     return isThemeActive && isThemeActive();
+}
+
+std::wstring ShortcutOf(const MenuItem& item) {
+    return item.action && !item.topLevel ? item.action->ShortcutText() : std::wstring();
+}
+
+// WM_MEASUREITEM does not tell the state; the menu does (GetMenuState fails with all bits).
+bool IsDefault(const MenuItem& item) {
+    const UINT state = GetMenuState(item.parent, item.position, MF_BYPOSITION);
+    return state != static_cast<UINT>(-1) && (state & MF_DEFAULT) != 0;
+}
+
+// The caption with its access key shown plainly: "&&" is an "&", a lone "&" goes.
+std::wstring WithoutPrefix(const std::wstring& caption) {
+    std::wstring text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && ++i == caption.size()) break;
+        text.push_back(caption[i]);
+    }
+    return text;
+}
+
+// The access key is underlined only while the keyboard is in use, as the system asks. The
+// prefix is taken out here rather than by DT_HIDEPREFIX, which not every GDI honours.
+void DrawCaption(HDC dc, const std::wstring& caption, RECT& rect, UINT format, UINT state) {
+    const bool hideKey = (state & ODS_NOACCEL) != 0;
+    const std::wstring text = hideKey ? WithoutPrefix(caption) : caption;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              format | (hideKey ? DT_NOPREFIX : 0));
 }
 
 }  // namespace
@@ -47,13 +87,35 @@ std::wstring MenuCaptionText(const std::wstring& caption) {
     return win::EscapedAnsiToWide(unescaped);
 }
 
-void MenuPainter::Draw(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item) const {
-    const UINT dpi = item.menu ? item.menu->Dpi() : win::kDesignDpi;
-    const std::wstring caption = MenuCaptionText(item.Caption());
-    if (item.topLevel) return DrawBarItem(draw, caption, dpi);
+// An item of the bar gets a margin; any other item the square of its mark at the left and
+// a check mark's width at the right, where the shortcut ends.
+void MenuPainter::Measure(MEASUREITEMSTRUCT& measure, const MenuItem& item, HDC dc,
+                          UINT dpi) const {
+    std::wstring text = MenuCaptionText(item.Caption());
+    if (const std::wstring shortcut = ShortcutOf(item); !shortcut.empty())
+        text += kShortcutGap + shortcut;
+    const win::UniqueFont font(CreateMenuFont(IsDefault(item), dpi));
+    SIZE extent{};
+    {
+        const win::ScopedSelect select(dc, font.get());
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    }
+    const int height = std::max(win::SystemMetricForDpi(SM_CYMENU, dpi),
+                                static_cast<int>(extent.cy) + win::ScaleToDpi(4, dpi));
+    const int extra = item.topLevel
+                          ? win::ScaleToDpi(8, dpi)
+                          : height + kCaptionGap + win::SystemMetricForDpi(SM_CXMENUCHECK, dpi);
+    measure.itemHeight = static_cast<UINT>(height);
+    measure.itemWidth = static_cast<UINT>(extent.cx + extra);
+}
+
+void MenuPainter::Draw(const DRAWITEMSTRUCT& draw, const MenuItem& item, UINT dpi) const {
+    if (item.topLevel) return DrawBarItem(draw, MenuCaptionText(item.Caption()), dpi);
     DrawItem(draw, item, dpi);
 }
 
+// The bar takes its own colour where visual styles give it one; a bar item is grey also
+// while its window is inactive.
 void MenuPainter::DrawBarItem(const DRAWITEMSTRUCT& draw, const std::wstring& caption,
                               UINT dpi) const {
     const UINT state = draw.itemState;
@@ -68,13 +130,13 @@ void MenuPainter::DrawBarItem(const DRAWITEMSTRUCT& draw, const std::wstring& ca
     SetTextColor(draw.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT
                                        : grey   ? COLOR_GRAYTEXT
                                                 : COLOR_MENUTEXT));
-    const win::UniqueFont font(ui::CreateMenuFont(false, dpi));
+    const win::UniqueFont font(CreateMenuFont(false, dpi));
     const win::ScopedSelect select(draw.hDC, font.get());
-    DrawTextW(draw.hDC, caption.c_str(), static_cast<int>(caption.size()), &rect,
-              DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    DrawCaption(draw.hDC, caption, rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER, state);
 }
 
-void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item, UINT dpi) const {
+// The mark is the caption's colour, so that it follows the highlight and the grey.
+void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const MenuItem& item, UINT dpi) const {
     const UINT state = draw.itemState;
     const bool selected = (state & (ODS_SELECTED | ODS_FOCUS | ODS_HOTLIGHT)) != 0;
     const bool grey = (state & (ODS_DISABLED | ODS_GRAYED)) != 0;
@@ -94,17 +156,15 @@ void MenuPainter::DrawItem(const DRAWITEMSTRUCT& draw, const ui::MenuItem& item,
     }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, textColor);
-    const win::UniqueFont captionFont(ui::CreateMenuFont((state & ODS_DEFAULT) != 0, dpi));
-    RECT text{rect.left + square + 2, rect.top, rect.right, rect.bottom};
+    RECT text{rect.left + square + kCaptionGap, rect.top, rect.right, rect.bottom};
     {
+        const win::UniqueFont captionFont(CreateMenuFont((state & ODS_DEFAULT) != 0, dpi));
         const win::ScopedSelect select(dc, captionFont.get());
-        const std::wstring caption = MenuCaptionText(item.Caption());
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-                  DT_SINGLELINE | DT_VCENTER);
+        DrawCaption(dc, MenuCaptionText(item.Caption()), text, DT_SINGLELINE | DT_VCENTER, state);
     }
-    const std::wstring shortcut = item.action ? item.action->ShortcutText() : std::wstring();
+    const std::wstring shortcut = ShortcutOf(item);
     if (shortcut.empty()) return;
-    const win::UniqueFont shortcutFont(ui::CreateMenuFont(false, dpi));
+    const win::UniqueFont shortcutFont(CreateMenuFont(false, dpi));
     const win::ScopedSelect select(dc, shortcutFont.get());
     text.right -= win::SystemMetricForDpi(SM_CXMENUCHECK, dpi);
     DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
@@ -118,4 +178,4 @@ const MenuPainter::Marks& MenuPainter::MarksAt(int size) const {
     return marks_.emplace(size, std::move(marks)).first->second;
 }
 
-}  // namespace tessera::app
+}  // namespace tessera::ui
