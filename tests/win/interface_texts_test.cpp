@@ -2,6 +2,7 @@
 // user's display language, and the English catalogue the programs carry as a resource.
 #include "win/text/interface_texts.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,6 +52,13 @@ TEST(InterfaceTexts, InstallTheirLanguageForTheirLifetime) {
     }
     EXPECT_EQ(CurrentInterfaceLanguage(), InterfaceLanguage::Japanese);
     EXPECT_EQ(Tr(L"キャンセル"), L"キャンセル");
+}
+
+// The test programs' main makes a text shown without its translation fail the test.
+TEST(InterfaceTexts, ATextWithoutATranslationFailsTheTestThatShowedIt) {
+    const win::InterfaceTexts english(InterfaceLanguage::English);
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Tr(L"訳のない文"), L"訳のない文"),
+                            "no translation of \"訳のない文\"");
 }
 
 // The version dialog shows the description of tessera.exe's version resource, which is
