@@ -118,11 +118,12 @@ TEST(SlideshowOrder, TheBagIsSharedByAllMonitors) {
     }
 }
 
-// Four pictures are enough for three monitors: still never two alike at once and no
-// monitor keeps its picture; two are too few, and pictures repeat rather than stay blank.
+// Three or four pictures are enough for three monitors: still never two alike at once and
+// no monitor keeps its picture; two are too few, and pictures repeat rather than stay blank.
 TEST(SlideshowOrder, SmallPoolsRepeatOnlyWhatTheyMust) {
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        Slides run(MonitorMode::Each, PictureOrder::Shuffle, 4, seed);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const auto order = seed % 4 == 0 ? PictureOrder::Sequential : PictureOrder::Shuffle;
+        Slides run(MonitorMode::Each, order, 3 + static_cast<int>(seed % 2), seed);
         Pictures before = run.Show();
         for (int i = 0; i < 30; ++i) {
             const Pictures after = run.Next();

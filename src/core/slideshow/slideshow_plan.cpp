@@ -32,6 +32,7 @@ private:
     bool Redo(int lane, SlideshowChange& change, PathSet& picks);
     bool DrawFresh(int lane, const std::vector<int>& changing, SlideshowChange& change,
                    PathSet& picks);
+    void TradeKeptPictures(SlideshowChange& change, const std::vector<int>& fresh);
     std::optional<LaneStep> Undo(int lane);
     Outcome DrawFailure() const {
         return draw_.PoolEmpty() ? Outcome::EmptyPool : Outcome::NothingShowable;
@@ -94,6 +95,7 @@ Outcome Planner::Next(int monitor) {
     for (int lane : fresh) {
         if (!DrawFresh(lane, lanes, change, picks) && change.empty()) return DrawFailure();
     }
+    TradeKeptPictures(change, fresh);
     AppendChange(state_.back, std::move(change));
     return Outcome::Changed;
 }
@@ -148,6 +150,27 @@ bool Planner::DrawFresh(int lane, const std::vector<int>& changing, SlideshowCha
         return true;
     }
     return false;
+}
+
+// With as many pictures as monitors, the last monitor drawn may be left only its own
+// picture: it trades with another monitor of the change, so that every monitor shows another
+// one while no two show the same.
+void Planner::TradeKeptPictures(SlideshowChange& change, const std::vector<int>& fresh) {
+    const auto isFresh = [&](const LaneStep& step) {
+        return std::find(fresh.begin(), fresh.end(), step.lane) != fresh.end();
+    };
+    for (LaneStep& kept : change) {
+        if (kept.after != kept.before || !isFresh(kept)) continue;
+        for (LaneStep& other : change) {
+            if (&other == &kept || !isFresh(other) || other.after == kept.before ||
+                other.before == kept.before)
+                continue;
+            std::swap(kept.after, other.after);
+            state_.shown[static_cast<std::size_t>(kept.lane)] = kept.after;
+            state_.shown[static_cast<std::size_t>(other.lane)] = other.after;
+            break;
+        }
+    }
 }
 
 // Without a monitor the latest change is undone; when none of its lanes has an older
