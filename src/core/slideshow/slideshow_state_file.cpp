@@ -1,5 +1,6 @@
 #include "core/slideshow/slideshow_state_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/sets/set_values.h"
@@ -30,7 +31,8 @@ void AddList(RecordWriter& writer, std::wstring_view section, std::wstring_view 
     for (const std::wstring& item : items) writer.Add(key, item);
 }
 
-// The changes as written: each "Change" line, then Lane, Before and After per step.
+// The changes as written: each "Change" line, then Lane, Before and After per step; a change
+// has at most one step per lane.
 std::vector<SlideshowChange> ReadChanges(const std::vector<RecordSection>& sections,
                                          std::wstring_view name, std::size_t lanes) {
     const RecordFields fields(sections, name);
@@ -49,7 +51,9 @@ std::vector<SlideshowChange> ReadChanges(const std::vector<RecordSection>& secti
             if (!fits(i, L"Lane") || !fits(i + 1, L"Before") || !fits(i + 2, L"After"))
                 fields.Bad(L"Lane");
             const auto lane = ParseRecordInteger(entries[i].second);
-            if (!lane || *lane < 0 || static_cast<std::uint64_t>(*lane) >= lanes)
+            const auto same = [&](const LaneStep& s) { return lane && s.lane == *lane; };
+            if (!lane || *lane < 0 || static_cast<std::uint64_t>(*lane) >= lanes ||
+                std::any_of(change.begin(), change.end(), same))
                 fields.Bad(L"Lane");
             change.push_back(
                 {static_cast<int>(*lane), entries[i + 1].second, entries[i + 2].second});
