@@ -63,6 +63,10 @@ TEST(SlideshowHotkeys, ModifiersAndOneKey) {
         {L"Control+Shift+F13", Hotkey{kHotkeyControl | kHotkeyShift, 0x7C}},
         {L"Alt+0", Hotkey{kHotkeyAlt, '0'}},
         {L"Ctrl+PageDown", Hotkey{kHotkeyControl, 0x22}},
+        {L"Ctrl+#97", Hotkey{kHotkeyControl, 0x61}},  // a key without a name (numpad 1)
+        {L"Ctrl+#0", {}},
+        {L"Ctrl+#255", {}},
+        {L"Ctrl+#", {}},
         {L"Shift+A", {}},  // plain typing
         {L"A", {}},
         {L"Ctrl+Ctrl+A", {}},
@@ -81,7 +85,8 @@ TEST(SlideshowHotkeys, PrintInOneOrderAndReadBack) {
     const auto hotkey = ParseHotkey(L"shift+win+control+alt+pageup");
     ASSERT_TRUE(hotkey);
     EXPECT_EQ(HotkeyText(*hotkey), L"Ctrl+Alt+Shift+Win+PageUp");
-    for (const wchar_t* text : {L"Ctrl+Alt+Right", L"Win+F24", L"Alt+Space", L"Ctrl+Z"})
+    for (const wchar_t* text :
+         {L"Ctrl+Alt+Right", L"Win+F24", L"Alt+Space", L"Ctrl+Z", L"Alt+#186"})
         EXPECT_EQ(HotkeyText(*ParseHotkey(text)), text);
     EXPECT_EQ(HotkeyText(Hotkey{}), L"");
 }

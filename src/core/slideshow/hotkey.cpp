@@ -35,7 +35,21 @@ bool SameText(std::wstring_view a, std::wstring_view b) {
                       [](wchar_t x, wchar_t y) { return Upper(x) == Upper(y); });
 }
 
+// "#N": any other key by its code (1-254), so that every key a hotkey control gives can be
+// stored and read back.
+std::optional<std::uint8_t> KeyByCode(std::wstring_view digits) {
+    if (digits.empty() || digits.size() > 3 || digits[0] == L'0') return std::nullopt;
+    int code = 0;
+    for (wchar_t c : digits) {
+        if (c < L'0' || c > L'9') return std::nullopt;
+        code = code * 10 + (c - L'0');
+    }
+    if (code > 254) return std::nullopt;
+    return static_cast<std::uint8_t>(code);
+}
+
 std::optional<std::uint8_t> KeyCode(std::wstring_view name) {
+    if (name.starts_with(L'#')) return KeyByCode(name.substr(1));
     if (name.size() == 1) {
         const wchar_t c = Upper(name[0]);
         if ((c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9'))

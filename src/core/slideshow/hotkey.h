@@ -24,7 +24,8 @@ struct Hotkey {
 
 // Modifiers and a key joined by "+", in any case and order of the modifiers: Ctrl (or
 // Control), Alt, Shift, Win; keys A-Z, 0-9, F1-F24, arrows, Home, End, PageUp, PageDown,
-// Insert, Delete, Space, Pause. At least Ctrl, Alt or Win, so that no plain typing is taken
+// Insert, Delete, Space, Pause, or "#N" for any other key code. At least Ctrl, Alt or Win,
+// so that no plain typing is taken
 // from other programs. An empty text is no hotkey.
 std::optional<Hotkey> ParseHotkey(std::wstring_view text);
 // Modifiers in the order Ctrl, Alt, Shift, Win, then the key; empty for no hotkey.
