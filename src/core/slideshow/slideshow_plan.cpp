@@ -92,9 +92,10 @@ Outcome Planner::Next(int monitor) {
     for (int lane : lanes) {
         if (!Redo(lane, change, picks)) fresh.push_back(lane);
     }
-    for (int lane : fresh) {
-        if (!DrawFresh(lane, lanes, change, picks) && change.empty()) return DrawFailure();
-    }
+    // A draw fails only when nothing of the pool can be shown: then none of them draws.
+    std::size_t drawn = 0;
+    for (int lane : fresh) drawn += DrawFresh(lane, lanes, change, picks) ? 1 : 0;
+    if (drawn == 0 && !fresh.empty() && change.empty()) return DrawFailure();
     TradeKeptPictures(change, fresh);
     AppendChange(state_.back, std::move(change));
     return Outcome::Changed;
@@ -105,8 +106,9 @@ Outcome Planner::Next(int monitor) {
 bool Planner::Redo(int lane, SlideshowChange& change, PathSet& picks) {
     std::wstring& shown = state_.shown[static_cast<std::size_t>(lane)];
     while (auto step = TakeLatestStep(state_.forward, lane)) {
-        const bool elsewhere = picks.contains(step->after) ||
-                               std::count(state_.shown.begin(), state_.shown.end(), step->after);
+        const bool elsewhere =
+            picks.contains(step->after) ||
+            std::find(state_.shown.begin(), state_.shown.end(), step->after) != state_.shown.end();
         if (elsewhere || !draw_.Showable(step->after)) continue;
         picks.insert(step->after);
         change.push_back({lane, shown, step->after});
