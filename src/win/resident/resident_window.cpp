@@ -18,8 +18,8 @@ using RegisterFunction = BOOL(WINAPI*)(HWND, DWORD);
 using UnregisterFunction = BOOL(WINAPI*)(HWND);
 
 HMODULE SessionLibrary() {
-    static const HMODULE library = LoadLibraryW(L"wtsapi32.dll");
-    return library;
+    static const UniqueModule library(LoadLibraryW(L"wtsapi32.dll"));
+    return library.get();
 }
 
 template <typename Function>
