@@ -81,9 +81,11 @@ TEST_F(FollowWindowTest, SettingAWallpaperRemembersWhatEachMonitorShows) {
     RunCommand(page, CreateCommand::BmpFlipH);
     ChooseInList(page.Layout().Controls().ApplyList(), 2);  // monitor 2 only
     AnswerSave(dialogs_, folder_.File(L"wallpaper.bmp"));
+    const PublishWatch published(window_->Follow());
     RunCommand(page, CreateCommand::FileSetWallpaper);
 
-    ASSERT_TRUE(Eventually([&] { return !Remembered().empty(); }));
+    ASSERT_TRUE(published.WaitFor(1));
+    ASSERT_EQ(Remembered().size(), 1u);
     const WallpaperSet set = Remembered()[0].set;
     ASSERT_EQ(set.monitors.size(), 2u);
     EXPECT_EQ(set.monitors[1].monitor.key, MonitorRig::KeyOf(kB));
@@ -107,9 +109,11 @@ TEST_F(FollowWindowTest, ApplyingOnTheSelectionPageRemembersThePreview) {
     app::TApp_TOOLWallpaperSet& page = *window.SetPage();
     page.AddPath(picture);
     ASSERT_TRUE(Eventually([&] { return page.CurrentImage() == picture; }));
+    const PublishWatch published(window.Follow());
     page.ActionFor(app::SetCommand::WallpaperSet).Execute();
 
-    ASSERT_TRUE(Eventually([&] { return !Remembered().empty(); }));
+    ASSERT_TRUE(published.WaitFor(1));
+    ASSERT_EQ(Remembered().size(), 1u);
     const WallpaperSet set = Remembered()[0].set;
     ASSERT_EQ(set.monitors.size(), 2u);
     for (const RememberedMonitor& monitor : set.monitors) {
@@ -186,8 +190,8 @@ TEST_F(FollowWindowTest, AWallpaperSetWhileAFollowRunsIsWhatStaysShown) {
     RunCommand(page, CreateCommand::FileSetWallpaper);
     SetEvent(release.get());
 
-    ASSERT_TRUE(published.WaitFor(1));
-    EXPECT_EQ(followed_.size(), 1u);
+    ASSERT_TRUE(
+        Eventually([&] { return followed_.size() == 1 && published.Results().size() == 1; }));
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), set);
     const std::wstring applied = Sets().Applied();
     std::wstring remembered;

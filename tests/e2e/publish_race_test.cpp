@@ -22,7 +22,6 @@
 #include "win/files/atomic_file.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
-#include "win/sets/publish_ticket.h"
 #include "win/sets/set_folder.h"
 
 namespace tessera::testing {
@@ -55,6 +54,52 @@ DWORD ExitCodeOf(const win::UniqueKernelHandle& process) {
         GetExitCodeProcess(process.get(), &code);
     return code;
 }
+
+// A program started with its error output in a pipe, so that the test can wait for what it
+// says: a writer says when it starts to wait for the set folder.
+class Writer {
+public:
+    Writer(const std::wstring& program, const std::wstring& arguments, const std::wstring& folder) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE read = nullptr, write = nullptr;
+        if (!CreatePipe(&read, &write, &inherit, 0)) return;
+        read_.reset(read);
+        SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+        const win::UniqueKernelHandle writeEnd(write);  // the program's copy is its own
+        process_ = StartProgram(program, arguments, folder, nullptr, write);
+    }
+    explicit operator bool() const { return static_cast<bool>(process_); }
+    const win::UniqueKernelHandle& Process() const { return process_; }
+    // What the program said first, polled each millisecond while it runs; empty when it
+    // ended silent or said nothing for half a minute.
+    std::wstring FirstWords() {
+        for (const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+             Clock::now() < end;) {
+            DWORD available = 0;
+            if (PeekNamedPipe(read_.get(), nullptr, 0, nullptr, &available, nullptr) &&
+                available > 0) {
+                std::string bytes(available, '\0');
+                DWORD read = 0;
+                ReadFile(read_.get(), bytes.data(), available, &read, nullptr);
+                bytes.resize(read);
+                std::wstring text(bytes.size(), L'\0');
+                text.resize(static_cast<std::size_t>(
+                    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                        text.data(), static_cast<int>(text.size()))));
+                return text;
+            }
+            if (WaitForSingleObject(process_.get(), 1) == WAIT_OBJECT_0) break;
+        }
+        return {};
+    }
+
+private:
+    win::UniqueKernelHandle read_;
+    win::UniqueKernelHandle process_;
+};
+
+constexpr wchar_t kWaiting[] =
+    L"tessera-cli: ほかのプログラムが壁紙を設定しています。終わるのを待っています\r\n";
 
 // The set folder's lock held by this process, as by another program that writes sets.
 class HeldSetFolder {
@@ -118,24 +163,24 @@ protected:
     win::SetFolder sets_{folder_.File(L"tessera.sets")};
 };
 
-// The follow starts first and waits at the folder, held here; the set starts after it.
-// Whichever of them the folder lets in first, the set is shown and remembered at the end.
+// The follow starts first and waits at the folder, held here; the set starts after it and
+// waits too. Whichever of them the folder lets in first, the set is shown and remembered at
+// the end.
 TEST_F(PublishRaceTest, ASetStartedAfterAFollowIsWhatTheDesktopShowsAndTheSetNames) {
-    const win::PublishTicket before = win::PublishTicket::Take();  // keeps the order's count
     HeldSetFolder held;
     ASSERT_TRUE(held.Held());
-    const win::UniqueKernelHandle follow = StartCli(L"follow");
+    Writer follow(cli_, L"follow", folder_.Path());
     ASSERT_TRUE(follow);
-    // Polled each millisecond, as the follow takes its place among the writers.
-    while (win::PublishTicket::Latest() == before.Number())
-        ASSERT_NE(WaitForSingleObject(follow.get(), 1), WAIT_OBJECT_0) << "the follow ended";
+    ASSERT_EQ(follow.FirstWords(), kWaiting);
     const std::wstring file = folder_.File(L"second-set.bmp");
-    const win::UniqueKernelHandle set = StartCli(SetArguments(second_, file));
+    Writer set(cli_, SetArguments(second_, file), folder_.Path());
     ASSERT_TRUE(set);
+    ASSERT_EQ(set.FirstWords(), kWaiting);
+    EXPECT_FALSE(Exists(file));
     held.LetGo();
 
-    EXPECT_EQ(ExitCodeOf(follow), 0u);
-    EXPECT_EQ(ExitCodeOf(set), 0u);
+    EXPECT_EQ(ExitCodeOf(follow.Process()), 0u);
+    EXPECT_EQ(ExitCodeOf(set.Process()), 0u);
     EXPECT_EQ(Registered(), file);
     EXPECT_EQ(RememberedPicture(), second_);
 }
@@ -148,22 +193,21 @@ TEST_F(PublishRaceTest, ASetFolderHeldByAnotherProgramMakesComposeSetWaitAndChan
 
     const ProgramRun gaveUp = Cli(SetArguments(second_, file));
     EXPECT_EQ(gaveUp.exitCode, 1u);
-    EXPECT_EQ(gaveUp.error,
-              L"tessera-cli: ほかのプログラムが壁紙を設定しています。終わるのを待っています\r\n"
-              L"tessera-cli: 壁紙に設定できませんでした: "
-              L"ほかのプログラムが壁紙の設定を続けています\r\n");
+    EXPECT_EQ(gaveUp.error, std::wstring(kWaiting) +
+                                L"tessera-cli: 壁紙に設定できませんでした: "
+                                L"ほかのプログラムが壁紙の設定を続けています\r\n");
     EXPECT_EQ(Registered(), shown);
     EXPECT_FALSE(Exists(file));
     EXPECT_EQ(RememberedPicture(), first_);
 
-    // Let go while the writer waits, it goes on; nothing is written while the folder is held.
-    const win::UniqueKernelHandle writer = StartCli(SetArguments(second_, file));
+    // Let go while the writer waits, it goes on.
+    Writer writer(cli_, SetArguments(second_, file), folder_.Path());
     ASSERT_TRUE(writer);
-    EXPECT_EQ(WaitForSingleObject(writer.get(), 1000), static_cast<DWORD>(WAIT_TIMEOUT));
+    ASSERT_EQ(writer.FirstWords(), kWaiting);
     EXPECT_EQ(Registered(), shown);
     EXPECT_FALSE(Exists(file));
     held.LetGo();
-    EXPECT_EQ(ExitCodeOf(writer), 0u);
+    EXPECT_EQ(ExitCodeOf(writer.Process()), 0u);
     EXPECT_EQ(Registered(), file);
     EXPECT_EQ(RememberedPicture(), second_);
 }

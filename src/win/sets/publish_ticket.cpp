@@ -42,15 +42,6 @@ PublishTicket PublishTicket::Take() {
     return PublishTicket(std::move(board), number);
 }
 
-std::int64_t PublishTicket::Latest() {
-    const UniqueKernelHandle mapping(OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, kBoardName));
-    if (!mapping) return 0;
-    const UniqueMappedView view(
-        MapViewOfFile(mapping.get(), FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Counters)));
-    if (!view) return 0;
-    return Read(static_cast<Counters*>(view.get())->taken);
-}
-
 bool PublishTicket::Superseded(const SetFolderLock& /*held*/) const {
     return board_ && Read(board_->Counts().published) > number_;
 }

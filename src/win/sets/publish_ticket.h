@@ -16,10 +16,6 @@ public:
     PublishTicket() = default;
     // A ticket later than every ticket taken before it in the session.
     static PublishTicket Take();
-    // The number of the ticket taken last in the session; 0 while nobody holds one.
-    static std::int64_t Latest();
-
-    std::int64_t Number() const { return number_; }
     // Under the lock: whether a writer that started later has published already.
     bool Superseded(const SetFolderLock& held) const;
     // Under the lock: this writer's wallpaper is the one shown now.
