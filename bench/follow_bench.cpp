@@ -93,7 +93,8 @@ double Remember(const win::SetFolder& sets, const tessera::TMyScreen& screen,
                        .params = {.Style = tessera::DisplayStyle::Cover}},
                       screen);
     const tessera::bench::Stopwatch watch;
-    const auto record = win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen);
+    const auto record =
+        win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen, win::GetBackgroundColor());
     const win::SetFolderLock lock;
     if (!record || !win::WriteSetRecord(sets, *record)) std::exit(1);
     return watch.Milliseconds();

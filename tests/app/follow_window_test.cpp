@@ -54,7 +54,8 @@ protected:
             -1,
             {.source = PictureSource::File(picture), .params = {.Style = DisplayStyle::Stretch}},
             screen));
-        const auto record = win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen);
+        const auto record = win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen,
+                                           win::GetBackgroundColor());
         ASSERT_TRUE(record && win::WriteSetRecord(Sets(), *record));
     }
     // Counts the wallpapers the window registered while following.

@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/text_file_system.h"
 #include "win/desktop/display_watcher.h"
+#include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
 #include "win/system/background_start.h"
 #include "win/system/logon_start.h"
@@ -68,10 +69,14 @@ void MonitorFollow::SetStartAtLogon(bool on) {
 }
 
 // The inputs are copied now (the page's image may change next): the thread owns what it
-// writes. The writer's place among the writers is taken here, when the user asked.
+// writes. The writer's place among the writers is taken here, when the user asked. Showing
+// a new desktop colour tells every window and waits for them, this one too: it is shown
+// here, once the thread has stored it.
 void MonitorFollow::Publish(const WallpaperDocument& document, const win::Bitmap& image,
                             const TMyScreen& screen, win::PublishTarget target,
                             std::function<void(const win::PublishResult&)> done) {
+    if (auto* picture = std::get_if<win::PictureTarget>(&target))
+        picture->colorChange = win::ColorChange::Store;
     struct Input {
         WallpaperDocument document;
         win::Bitmap image;
@@ -90,6 +95,7 @@ void MonitorFollow::Publish(const WallpaperDocument& document, const win::Bitmap
             *result = win::Publish(input->document, input->image, input->screen, input->options);
         },
         [this, result, done = std::move(done)] {
+            if (result->colorToShow) win::SetBackgroundColor(*result->colorToShow, false);
             if (done) done(*result);
             ReportUnwritten(result->memory != win::PublishResult::Memory::Unwritten);
             if (onPublished) onPublished(*result);
@@ -183,7 +189,7 @@ void MonitorFollow::StartNext() {
         });
 }
 
-// A follow that is under way stops between its steps; what must be remembered is written
+// A follow that is under way stops between its steps; what must be published is published
 // here, before the program goes.
 void MonitorFollow::Stop() {
     cancel_ = true;

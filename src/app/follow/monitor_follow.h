@@ -63,7 +63,7 @@ public:
     bool FollowAtStart(const TMyScreen& screen);
     // After a display change, on a thread of its own.
     void FollowLater(const TMyScreen& screen);
-    // Waits for the work under way; remembering that waits is done, following dropped.
+    // Waits for the work under way; a publish that waits is done, following dropped.
     void Stop();
     // Whether the file is one this program made while following (not the user's).
     bool MadeWhileFollowing(const std::wstring& path) const;
@@ -77,7 +77,7 @@ public:
 
 private:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;
-    // Work that must finish (remembering) is done even when the program closes.
+    // Work that must finish (publishing) is done even when the program closes.
     void Queue(Work work, std::function<void()> done, bool mustFinish);
     void StartNext();
     win::FollowSettings Settings() const;

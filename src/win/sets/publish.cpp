@@ -40,18 +40,23 @@ PublishResult WriteAndRegister(const PictureTarget& target) {
             : WallpaperBmpOf(target.path, target.color, target.converted, result.failure);
     if (!file) return result;
     result.file = *file;
-    const bool taken =
-        ApplyWallpaper(*file, target.style, target.color, target.origin.x, target.origin.y);
+    const Color color = ResolveColor(target.color);
+    if (target.colorChange == ColorChange::Store && color != GetBackgroundColor())
+        result.colorToShow = color;
+    const bool taken = ApplyWallpaper(*file, target.style, target.color, target.origin.x,
+                                      target.origin.y, target.colorChange);
     result.outcome = taken ? Outcome::Published : Outcome::RegisterFailed;
     return result;
 }
 
 // A follow's wallpaper is made from the sets: the configuration it was made for counts as
-// shown. Anything else is remembered as the set of the monitors it was made for; a picture
-// registered with no file leaves no set.
+// shown. Anything else is remembered as the set of the monitors it was made for, with the
+// desktop's colour as it is shown now or soon; a picture registered with no file leaves no
+// set.
 PublishResult::Memory Remember(const WallpaperDocument& document, const Bitmap& image,
                                const TMyScreen& screen, const PublishOptions& options,
-                               const std::wstring& file) {
+                               const PublishResult& published) {
+    const std::wstring& file = published.file;
     using enum PublishResult::Memory;
     if (!options.sets) return NotAsked;
     const SetFolder& folder = *options.sets;
@@ -61,7 +66,8 @@ PublishResult::Memory Remember(const WallpaperDocument& document, const Bitmap& 
         return Remembered;
     }
     if (file.empty()) return NotAsked;
-    const std::optional<SetRecord> record = RecordSet(document, image, screen);
+    const std::optional<SetRecord> record =
+        RecordSet(document, image, screen, published.colorToShow.value_or(GetBackgroundColor()));
     if (!record) return NotAsked;
     return WriteSetRecord(folder, *record) ? Remembered : Unwritten;
 }
@@ -97,7 +103,7 @@ PublishResult Publish(const SetFolderLock& held, const WallpaperDocument& docume
         options.target);
     if (result.outcome != Outcome::Published) return result;
     options.ticket.MarkPublished(held);
-    result.memory = Remember(document, image, screen, options, result.file);
+    result.memory = Remember(document, image, screen, options, result);
     return result;
 }
 

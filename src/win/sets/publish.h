@@ -13,6 +13,7 @@
 #include "core/screen.h"
 #include "core/tile_anchor.h"
 #include "core/wallpaper_document.h"
+#include "win/desktop/system_wallpaper.h"
 #include "win/imaging/bitmap.h"
 #include "win/sets/publish_ticket.h"
 #include "win/sets/set_folder.h"
@@ -28,13 +29,15 @@ struct FileImageTarget {
 };
 
 // A picture file shown by the system in a style, colour and origin. One that is no BMP is
-// converted to `converted` first; an empty path registers no wallpaper.
+// converted to `converted` first; an empty path registers no wallpaper. A window's publish
+// only stores the colour and leaves it to the window's thread to show.
 struct PictureTarget {
     std::wstring path;
     DisplayStyle style = DisplayStyle::Tile;
     Color color = kDesktopBackgroundRef;
     Point origin;
     std::wstring converted;
+    ColorChange colorChange = ColorChange::Show;
 };
 
 using PublishTarget = std::variant<FileImageTarget, PictureTarget>;
@@ -68,6 +71,8 @@ struct PublishResult {
     Memory memory = Memory::NotAsked;
     std::wstring file;     // the file written (and, when published, registered)
     std::wstring failure;  // why a picture could not be converted
+    // A background colour that was stored but is not shown yet (ColorChange::Store).
+    std::optional<Color> colorToShow;
 };
 
 // Waits for the set folder's lock within `options.wait`, then publishes under it.

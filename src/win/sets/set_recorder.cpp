@@ -4,7 +4,6 @@
 
 #include "core/compose.h"
 #include "win/desktop/monitor_identity.h"
-#include "win/desktop/system_wallpaper.h"
 
 namespace tessera::win {
 namespace {
@@ -30,14 +29,13 @@ std::int64_t SetClockNow() {
 }
 
 std::optional<SetRecord> RecordSet(const WallpaperDocument& document, const Bitmap& image,
-                                   const TMyScreen& screen) {
+                                   const TMyScreen& screen, Color background) {
     if (screen.MonitorCount() < 1 || document.MonitorCount() != screen.MonitorCount() ||
         image.Width() != screen.DesktopWidth() || image.Height() != screen.DesktopHeight() ||
         image.Format() != PixelFormat::Bgr24 || !IsCurrent(screen))
         return std::nullopt;
     const auto configuration = DisplayConfiguration::Of(ReadMonitorIdentities(screen));
-    SetRecord record{
-        .set = RememberDocument(document, configuration, GetBackgroundColor(), SetClockNow())};
+    SetRecord record{.set = RememberDocument(document, configuration, background, SetClockNow())};
     GdiFlush();
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         record.parts.push_back(

@@ -24,11 +24,11 @@ struct SetRecord {
 std::int64_t SetClockNow();
 
 // The set of `document` with the parts of `image` (wallpaper-image coordinates of
-// `screen`), which must outlive the record; the desktop's colour is the set's background.
-// Nothing when the screen is not the system's monitors of the moment (a display change not
-// yet taken in), or when the image or the document is not of that screen.
+// `screen`), which must outlive the record; `background` is the desktop's colour. Nothing
+// when the screen is not the system's monitors of the moment (a display change not yet
+// taken in), or when the image or the document is not of that screen.
 std::optional<SetRecord> RecordSet(const WallpaperDocument& document, const Bitmap& image,
-                                   const TMyScreen& screen);
+                                   const TMyScreen& screen, Color background);
 
 // Writes the record's set as the one of its configuration, which counts as shown now. The
 // caller holds the set folder's lock.
