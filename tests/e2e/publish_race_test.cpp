@@ -241,19 +241,21 @@ TEST_F(PublishRaceTest, ComposeSetEndedWhileItWritesLeavesWholeFilesAndSets) {
 
     std::mt19937 random(2024);
     std::uniform_int_distribution<Clock::rep> point(0, write.count() * 5 / 4);
-    int killed = 0;
+    int killedMidWrite = 0, old = 0;
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE(run);
+        WriteFileBytes(file, oldFile);
         win::UniqueKernelHandle writer;
         if (startWriting(writer)) {
             Sleep(static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          Clock::duration(point(random)))
                                          .count()));
-            killed += TerminateProcess(writer.get(), 9) != 0;
-            WaitForSingleObject(writer.get(), 30000);
+            TerminateProcess(writer.get(), 9);
+            killedMidWrite += ExitCodeOf(writer) == 9;
         }
         const std::string now = ReadFileBytes(file);
         ASSERT_TRUE(now == oldFile || now == newFile) << "a mix of both";
+        old += now == oldFile;
         EXPECT_EQ(Registered(), file);
         std::vector<std::wstring> problems;
         for (const win::StoredSet& stored : sets_.ReadAll(problems)) {
@@ -265,10 +267,14 @@ TEST_F(PublishRaceTest, ComposeSetEndedWhileItWritesLeavesWholeFilesAndSets) {
         }
         EXPECT_TRUE(problems.empty()) << Utf8(problems.empty() ? L"" : problems[0]);
     }
-    std::printf("20 writers of compose --set ended, %d of them while writing (%lld ms)\n", killed,
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(write).count()));
-    EXPECT_GT(killed, 0);
+    std::printf(
+        "20 writers of compose --set: %d ended mid-write, the old file %d times (a write takes "
+        "%lld ms)\n",
+        killedMidWrite, old,
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(write).count()));
+    EXPECT_GT(killedMidWrite, 0);
+    EXPECT_GT(old, 0);
 
     const ProgramRun next = Cli(SetArguments(second_, file));
     ASSERT_EQ(next.exitCode, 0u) << Utf8(next.error);
