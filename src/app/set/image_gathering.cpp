@@ -97,15 +97,18 @@ void ImageGathering::Next() {
 }
 
 void ImageGathering::Gather(const Request& request, win::ScanObserver& steps, Found& found) {
+    TMyWStrings files;
     win::Gathered gathered;
     if (request.folderOnly) {
-        gathered = win::GatherFolderImages(request.paths.front(), steps, found.files);
+        gathered = win::GatherFolderImages(request.paths.front(), steps, files);
     } else {
         TMyWStrings paths;
         for (const std::wstring& path : request.paths) paths.Add(path);
-        gathered = win::GatherImageFiles(paths, steps, found.files);
+        gathered = win::GatherImageFiles(paths, steps, files);
     }
     found.insertion = gathered.insertion;
+    found.files.reserve(static_cast<std::size_t>(files.Count()));
+    for (int i = 0; i < files.Count(); ++i) found.files.push_back(files.At(i));
 }
 
 void ImageGathering::ScanEnded() {
@@ -123,7 +126,8 @@ void ImageGathering::MergeWhenIdle() {
 // A merge that is done within its first slice leaves the busy state alone; a longer one
 // holds the list (ui/long_work.h) until its last slice.
 void ImageGathering::StartMerge() {
-    merge_ = std::make_unique<ImageListMerge>(images_, found_->files, &found_->keys);
+    merge_ = std::make_unique<ImageListMerge>(images_, std::move(found_->files),
+                                              std::move(found_->keys));
     if (merge_->Continue(ImageListMerge::Clock::now() + kSlice)) return EndMerge(true);
     holding_ = work_.Begin();
     slices_.Post(kNextSlice);
@@ -139,7 +143,7 @@ void ImageGathering::MergeSlice() {
 
 void ImageGathering::EndMerge(bool open) {
     const Insertion outcome = FirstFailure(found_->insertion, merge_->Outcome());
-    const bool merged = found_->files.Count() > 0;
+    const bool merged = merge_->Gathered();
     merge_.reset();
     found_.reset();
     holding_.reset();
@@ -163,7 +167,9 @@ void ImageGathering::Stop() {
         if (onScanningChanged) onScanningChanged();
     }
     if (!found_) return;
-    if (!merge_) merge_ = std::make_unique<ImageListMerge>(images_, found_->files, &found_->keys);
+    if (!merge_)
+        merge_ = std::make_unique<ImageListMerge>(images_, std::move(found_->files),
+                                                  std::move(found_->keys));
     merge_->Finish();
     EndMerge(false);
 }

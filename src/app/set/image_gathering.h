@@ -66,7 +66,7 @@ private:
     // reads it once the scan has ended: after its completion, or after a stop, when what
     // the scan found so far still has to be merged.
     struct Found {
-        TMyWStrings files;
+        std::vector<std::wstring> files;
         std::vector<std::wstring> keys;  // MergeKeys of the files, or none
         Insertion insertion = Insertion::Inserted;
     };
