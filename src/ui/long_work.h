@@ -2,8 +2,9 @@
 // The long work of the window's thread and what has to wait for it.
 //
 // One operation at a time holds the busy state: a file operation or a sort, each on a
-// thread of its own. While it does, the commands that would conflict with it are off and
-// the pages take no input; a second start is refused.
+// thread of its own, or a merge into the list that goes a slice at a time. While it does,
+// the commands that would conflict with it are off and the pages take no input; a second
+// start is refused.
 //
 // Whatever must not happen under a handler that waits in a message loop — a close, a merge
 // into the list, the question after a display change — is deferred with WhenIdle until the
