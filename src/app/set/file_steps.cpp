@@ -1,5 +1,6 @@
 #include "app/set/file_steps.h"
 
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <optional>
@@ -93,10 +94,28 @@ private:
     bool committed_ = false;
 };
 
+// The shell's operations want an apartment; the worker joins one for the call, unless it
+// is in one already.
+class ShellApartment {
+public:
+    ShellApartment()
+        : joined_(SUCCEEDED(
+              CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ShellApartment(const ShellApartment&) = delete;
+    ShellApartment& operator=(const ShellApartment&) = delete;
+    ~ShellApartment() {
+        if (joined_) CoUninitialize();
+    }
+
+private:
+    bool joined_;
+};
+
 // SHFileOperationW with FO_DELETE to the recycle bin, without its own question; whether it
 // reported success and nothing was aborted. It runs on a worker, where no box of the
 // system may open: it shows none, and the step tells a failure itself.
 bool SendToRecycleBin(const std::wstring& path) {
+    const ShellApartment apartment;
     const std::wstring from = path + L'\0';  // the list ends with a second zero
     SHFILEOPSTRUCTW operation{};
     operation.wFunc = FO_DELETE;
