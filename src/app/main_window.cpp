@@ -198,6 +198,9 @@ std::unique_ptr<TMyIniFile> TApp_TOOLWallpaper::OpenSettings() const {
 void TApp_TOOLWallpaper::LoadSettings() {
     if (win::KeysDown({VK_SHIFT, VK_CONTROL})) return;
     const std::unique_ptr<TMyIniFile> file = OpenSettings();
+    // A line of the file the settings could not take (the list itself shows nothing).
+    if (const std::wstring_view failure = InsertionMessage(file->LoadOutcome()); !failure.empty())
+        win::ShowInfo(failure);
     {
         const KeepBounds asStored(*this);
         win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
