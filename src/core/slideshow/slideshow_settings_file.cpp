@@ -45,7 +45,6 @@ SlideshowSettings ReadSettings(const std::vector<RecordSection>& sections) {
     settings.physical = fields.Flag(L"Physical", settings.physical);
     for (std::size_t i = 0; i < kHotkeyActionCount; ++i)
         settings.hotkeys[i] = fields.Parsed(kHotkeyKeys[i], ParseHotkey, Hotkey{});
-    settings.startAtLogon = fields.Flag(L"StartAtLogon", settings.startAtLogon);
     settings.notificationIcon = fields.Flag(L"NotificationIcon", settings.notificationIcon);
     return settings;
 }
@@ -68,7 +67,6 @@ std::wstring SlideshowSettingsText(const SlideshowSettings& settings) {
     writer.Add(L"Physical", Flag(settings.physical));
     for (std::size_t i = 0; i < kHotkeyActionCount; ++i)
         writer.Add(kHotkeyKeys[i], HotkeyText(settings.hotkeys[i]));
-    writer.Add(L"StartAtLogon", Flag(settings.startAtLogon));
     writer.Add(L"NotificationIcon", Flag(settings.notificationIcon));
     return writer.Text(false);
 }

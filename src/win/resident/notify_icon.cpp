@@ -92,6 +92,20 @@ bool NotifyIcon::SetTip(const std::wstring& tip) {
     return shown_ && Area().Notify(NIM_MODIFY, Data(NIF_TIP | NIF_SHOWTIP, tip));
 }
 
+bool NotifyIcon::Tell(const std::wstring& title, const std::wstring& text) {
+    if (!shown_) return false;
+    NOTIFYICONDATAW data = Data(NIF_INFO, L"");
+    const auto copy = [](const std::wstring& from, wchar_t* to, std::size_t size) {
+        const std::size_t length = std::min(from.size(), size - 1);
+        std::copy_n(from.begin(), length, to);
+        to[length] = L'\0';
+    };
+    copy(title, data.szInfoTitle, std::size(data.szInfoTitle));
+    copy(text, data.szInfo, std::size(data.szInfo));
+    data.dwInfoFlags = NIIF_WARNING;
+    return Area().Notify(NIM_MODIFY, data);
+}
+
 void NotifyIcon::Hide() {
     if (!shown_) return;
     Area().Notify(NIM_DELETE, Data(0, L""));
