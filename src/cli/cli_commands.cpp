@@ -17,6 +17,7 @@
 #include "win/desktop/wallpaper_bmp.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/desktop/wallpaper_image.h"
+#include "win/files/file_kind.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
 #include "win/sets/publish.h"
@@ -30,11 +31,6 @@ std::wstring Describe(const Rect& r) {
     return L"(" + std::to_wstring(r.left) + L", " + std::to_wstring(r.top) + L")-(" +
            std::to_wstring(r.right) + L", " + std::to_wstring(r.bottom) + L")  " +
            std::to_wstring(r.Width()) + L" x " + std::to_wstring(r.Height());
-}
-
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The wallpaper is registered by full path: the system does not know our working folder.
@@ -62,7 +58,7 @@ std::wstring DescribeAwareness(win::DpiAwareness awareness) {
 
 // Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
 void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const TMyScreen& screen) {
-    if (!FileExists(picture.path))
+    if (!win::IsFile(picture.path))
         throw CliError(L"ファイルが見つかりません: " + picture.path, kExitFailed);
     // Remembered by its full path: a later follow may run in another folder.
     const MonitorRecipe recipe{.source = PictureSource::File(FullPath(picture.path)),
@@ -218,7 +214,7 @@ int RunCompose(const ComposeRequest& request) {
 // registered; a picture that cannot be read is told by the conversion.
 int RunSet(const SetRequest& request) {
     const win::PublishTicket ticket = win::PublishTicket::Take();
-    if (!FileExists(request.path))
+    if (!win::IsFile(request.path))
         throw CliError(L"ファイルが見つかりません: " + request.path, kExitFailed);
     const std::wstring full = FullPath(request.path);
     const TMyScreen screen(win::EnumerateMonitors);

@@ -12,6 +12,7 @@
 #include "core/sets/set_limits.h"
 #include "core/text_encoding.h"
 #include "win/files/atomic_file.h"
+#include "win/files/file_kind.h"
 #include "win/files/file_stream.h"
 
 namespace tessera::win {
@@ -76,8 +77,7 @@ std::wstring SetFolder::BesideSettings(const std::wstring& settingsFile) {
 
 bool SetFolder::EnsureFolder() const {
     if (CreateDirectoryW(folder_.c_str(), nullptr)) return true;
-    const DWORD attributes = GetFileAttributesW(folder_.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return IsFolder(folder_);
 }
 
 std::vector<StoredSet> SetFolder::ReadAll(std::vector<std::wstring>& problems) const {
