@@ -15,7 +15,7 @@
 #include "win/files/file_kind.h"
 #include "win/resident/resident_client.h"
 #include "win/resident/system_time.h"
-#include "win/system/background_start.h"
+#include "win/resident/resident_instance.h"
 #include "win/system/program_identity.h"
 
 namespace tessera::cli {
@@ -81,9 +81,13 @@ std::vector<std::wstring> CheckedSources(const std::vector<std::wstring>& source
 // slideshow does unless it follows the monitors too.
 win::ResidentAnswer StartResident() {
     const std::wstring watcher = FolderWithSeparator(win::ProgramPath()) + L"tessera-watch.exe";
-    if (win::IsFile(watcher) && win::StartInBackground(watcher, L"--slideshow")) return {};
-    return resident::Refusal(
-        1, Tr(L"%1\rが見つからないため、スライドショーの画像は自動では変わりません", watcher));
+    if (!win::IsFile(watcher))
+        return resident::Refusal(
+            1, Tr(L"%1\rが見つからないため、スライドショーの画像は自動では変わりません", watcher));
+    if (!win::StartResident(watcher, L"--slideshow") && !win::ResidentRuns())
+        return resident::Refusal(
+            1, Tr(L"%1\rを起動できないため、スライドショーの画像は自動では変わりません", watcher));
+    return {};
 }
 
 // A first step that showed nothing ends the slideshow again: it would only fail on and on.

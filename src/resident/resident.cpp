@@ -1,5 +1,8 @@
 #include "resident/resident.h"
 
+#include <new>
+#include <string>
+
 #include "core/text/translation.h"
 #include "resident/slideshow_actions.h"
 #include "win/resident/full_screen.h"
@@ -8,6 +11,23 @@
 #include "win/resident/slideshow_files.h"
 
 namespace tessera::resident {
+namespace {
+
+// The text of an error a task ended with, in the words of the message it carries.
+std::wstring ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return Tr(L"メモリが足りません");
+    } catch (const std::exception& exception) {
+        const std::string what = exception.what();
+        return std::wstring(what.begin(), what.end());
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
 
 Resident::Resident(ResidentOptions options, ResidentClock& clock, const TimeZone& zone,
                    StepFunction step, FollowFunction follow)
@@ -159,22 +179,36 @@ void Resident::OnLockChanged(bool locked) {
     if (!locked) Arm();
 }
 
-// The running step stops at its next safe point and the worker is joined here: at the end
-// of the session the process may go as soon as this returns.
+// Nothing new starts; the running step stops at its next safe point and the worker is joined
+// here: at the end of the session the process may go as soon as this returns.
 void Resident::End() {
     if (ending_) return;
     ending_ = true;
-    cancel_ = true;
     clock_.Cancel();
     hotkeys_.Clear();
     icon_.reset();
+    queue_.Stop();
     PostQuitMessage(0);
 }
 
 void Resident::Queue(Work work, std::function<void(const StepResult&)> done) {
-    const StepResult result = work(cancel_);
-    win::ReleaseIdleMemory();
-    if (done) done(result);
+    queue_.Queue(
+        [work = std::move(work)](ui::TaskContext& context) {
+            StepResult result = work(context.CancelFlag());
+            win::ReleaseIdleMemory();
+            return result;
+        },
+        [done = std::move(done)](ui::TaskResult<StepResult> result) {
+            StepResult step;
+            if (result.Failed()) {
+                step.answer =
+                    Refusal(3, Tr(L"エラーが発生しました: %1", ErrorText(result.Error())));
+            } else {
+                step = std::move(result).Get();
+            }
+            if (done) done(step);
+        },
+        false);
 }
 
 void Resident::QueueStep(StepOrder order) {

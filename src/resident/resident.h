@@ -14,6 +14,7 @@
 #include "core/slideshow/slideshow_schedule.h"
 #include "resident/resident_clock.h"
 #include "resident/slideshow_step.h"
+#include "ui/serial_task_queue.h"
 #include "win/resident/notify_icon.h"
 #include "win/resident/resident_hotkeys.h"
 #include "win/resident/resident_window.h"
@@ -108,13 +109,14 @@ private:
     std::unique_ptr<win::NotifyIcon> icon_;
     std::optional<SlideshowSettings> settings_;  // as last read
     std::wstring takenHotkeys_;                  // told once a reload
-    std::atomic<bool> cancel_ = false;           // read by the running step
     bool locked_ = false;
     bool timerStepQueued_ = false;
     // When a change of the timer showed nothing new (no pictures): the next one waits for
     // the time after it instead of trying again at once.
     std::optional<SlideshowTime> failedAt_;
     bool ending_ = false;
+    // Last: it is stopped first, before anything its tasks use goes.
+    ui::SerialTaskQueue queue_;
 };
 
 }  // namespace tessera::resident

@@ -33,6 +33,7 @@ int RunResident(const ResidentStart& start) {
     Resident resident(start.options, clock, zone, RunSlideshowStep,
                       start.follow ? start.follow : FollowOnChange(start.options.settingsFile));
     resident.onNotice = start.notice;
+    instance->SignalListening();
     return resident.Run();
 }
 

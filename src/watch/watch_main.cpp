@@ -11,7 +11,6 @@
 #include "core/command_line.h"
 #include "core/file_names.h"
 #include "core/ini_file.h"
-#include "core/my_wstrings.h"
 #include "resident/run_resident.h"
 #include "win/system/program_identity.h"
 #include "win/text/interface_texts.h"
@@ -27,12 +26,10 @@ bool StartedForSlideshow() {
 
 }  // namespace
 
-// The settings file beside the program is the one the program and tessera-cli use. Nothing
-// here may show a box: a message of the settings file is dropped.
+// The settings file beside the program is the one the program and tessera-cli use.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     tessera::win::InstallTextServices();
-    tessera::TMyWStrings::SetMessageHandler([](const std::wstring&) {});
     const std::wstring settingsFile =
         tessera::FolderWithSeparator(tessera::win::ProgramPath()) + L"tessera.ini";
     tessera::TMyIniFile settings(settingsFile, tessera::teAuto);

@@ -11,10 +11,17 @@ namespace tessera::win {
 namespace {
 
 // Tiles line up across the monitors and the whole-desktop style covers them all: such a
-// picture is composed on the whole desktop. Any other layout needs its monitor alone.
-bool DependsOnOtherMonitors(const WallpaperParams& params) {
-    const DisplayStyle style = NormalizeStyle(params.Style);
-    return style == DisplayStyle::Tile || style == DisplayStyle::Span;
+// picture is composed on the whole desktop. So is one that several monitors show, which is
+// read once (and a file is opened by one reader at a time). Any other needs its monitor
+// alone.
+bool ComposedAcross(const WallpaperDocument& document, int monitor) {
+    const MonitorRecipe& recipe = document.Recipe(monitor);
+    const DisplayStyle style = NormalizeStyle(recipe.params.Style);
+    if (style == DisplayStyle::Tile || style == DisplayStyle::Span) return true;
+    for (int i = monitor + 1; i < document.MonitorCount(); ++i) {
+        if (document.Recipe(i) == recipe) return true;
+    }
+    return false;
 }
 
 bool ComposeAlone(const Bgr24View& place, const MonitorRecipe& recipe) {
@@ -66,7 +73,7 @@ SlideshowImage ComposeSlideshowImage(const WallpaperDocument& document, const TM
         const MonitorRecipe& recipe = document.Recipe(i);
         const auto index = static_cast<std::size_t>(i);
         if (recipe.source.kind == PictureSource::Kind::None) done[index] = 1;
-        if (done[index] || !DependsOnOtherMonitors(recipe.params) || cancel) continue;
+        if (done[index] || !ComposedAcross(document, i) || cancel) continue;
         read[index] = ComposeAcross(document, i, screen, places, done);
     }
     {
