@@ -142,8 +142,6 @@ TEST_F(SlideshowCliTest, ShowsStepsGoesBackPausesAndStopsThroughTheResident) {
     }
     EXPECT_EQ(Shown(setup.out), first);
     EXPECT_EQ(ShownColors(screen_), expected);
-    EXPECT_EQ(setup.error,
-              L"tessera-cli: 読み込めない画像を飛ばしました: " + pictures_ + L"\\写真1b.jpg\r\n");
     const auto resident = ResidentProcess();
     ASSERT_TRUE(resident);  // started for the slideshow, listening before the setup returned
 
@@ -153,6 +151,9 @@ TEST_F(SlideshowCliTest, ShowsStepsGoesBackPausesAndStopsThroughTheResident) {
 
     const ProgramRun next = Cli(L"next");
     ASSERT_EQ(next.exitCode, 0u) << Utf8(next.error);
+    // Told by the step that came to it: the setup's on several monitors, else the next one.
+    EXPECT_EQ(setup.error + next.error,
+              L"tessera-cli: 読み込めない画像を飛ばしました: " + pictures_ + L"\\写真1b.jpg\r\n");
     const std::vector<std::wstring> second = Shown(next.out);
     for (const std::wstring& name : second)
         EXPECT_EQ(std::count(first.begin(), first.end(), name), 0) << Utf8(name);
