@@ -9,6 +9,7 @@
 #include "app/set/set_tables.h"
 #include "app/set/wallpaper_apply.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/files/file_kind.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
 #include "win/system/keys.h"
@@ -366,7 +367,7 @@ bool TApp_TOOLWallpaperSet::OpenSelected() {
 void TApp_TOOLWallpaperSet::ListBox_BmpListClick() {
     if (entries_.Count() == 0) return;
     const int row = listBox_.Caret();
-    if (row >= 0 && row < entries_.Count() && !IsExistingFile(entries_.At(row))) {
+    if (row >= 0 && row < entries_.Count() && !win::IsFile(entries_.At(row))) {
         if (win::AskYesNo(entries_.At(row) + L"\rは存在しません。削除しますか") != IDYES) return;
         const int count = entries_.Count();
         RemoveEntries(false);

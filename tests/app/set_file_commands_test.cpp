@@ -9,6 +9,7 @@
 
 #include "app/set/file_paths.h"
 #include "app/set_page_fixture.h"
+#include "win/files/file_kind.h"
 
 namespace tessera::testing {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(FileCommandsTest, RenameAsksWhatTheNewNameRisks) {
     EXPECT_EQ(NewPrompts(),
               Texts{L".bmp → .jpg\r\r拡張子を変更すると、ファイルが使えなくなる可能性があります。"
                     L"\r変更しますか?"});
-    EXPECT_TRUE(app::IsExistingFile(x));
+    EXPECT_TRUE(win::IsFile(x));
 
     // A read-only file onto an existing read-only name: both questions, and the renamed
     // file keeps the flag.
@@ -88,7 +89,7 @@ TEST_F(FileCommandsTest, RenameAsksWhatTheNewNameRisks) {
               (Texts{L"名前を変更しようとしているファイル\r" + ro +
                          L"\rには読み取り専用属性がついています。名前を変更しますか",
                      taken + L"\rは既に存在し読み取り専用属性がついています\r上書きしますか"}));
-    EXPECT_FALSE(app::IsExistingFile(ro));
+    EXPECT_FALSE(win::IsFile(ro));
     EXPECT_TRUE(app::IsReadOnly(taken));
     EXPECT_EQ(Entries().back(), taken);
 }
@@ -107,7 +108,7 @@ TEST_F(FileCommandsTest, ADialogCancelSkipsAFileAndACancelAnswerStopsTheCommand)
     EXPECT_TRUE(Run(SetCommand::FileCmdRename));
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[1].fileName, L"two.bmp");
-    EXPECT_TRUE(app::IsExistingFile(two));
+    EXPECT_TRUE(win::IsFile(two));
 
     Highlight({0, 1, 2});
     AnswerSave(PathOf(L"one.dib"));
@@ -160,7 +161,7 @@ TEST_F(FileCommandsTest, MovesKeepReadOnlyFlagsAndTheListFollows) {
         Texts{ro +
               L"\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか"});
     EXPECT_TRUE(app::IsReadOnly(PathOf(L"dest\\ro.bmp")));
-    EXPECT_FALSE(app::IsExistingFile(ro));
+    EXPECT_FALSE(win::IsFile(ro));
     EXPECT_EQ(Entries(), (Texts{PathOf(L"dest\\ro.bmp"), other}));
     EXPECT_FALSE(page.ProgressBar_FileCmd().Visible());
     EXPECT_TRUE(IsWindowEnabled(page.Handle()));
@@ -171,7 +172,7 @@ TEST_F(FileCommandsTest, MovesKeepReadOnlyFlagsAndTheListFollows) {
     EXPECT_EQ(NewPrompts(), Texts{guarded + L"\r移動先のフォルダには既に同名のファイルが存在し、"
                                             L"更に読み取り専用属性がついています\r上書きしますか"});
     EXPECT_TRUE(app::IsReadOnly(guarded));
-    EXPECT_FALSE(app::IsExistingFile(other));
+    EXPECT_FALSE(win::IsFile(other));
     EXPECT_EQ(Entries().back(), guarded);
 }
 
@@ -245,8 +246,8 @@ TEST_F(FileCommandsTest, TheRecycleBinRemovesOnlyTheEntriesOfFilesThatAreGone) {
     EXPECT_EQ(NewPrompts(), (Texts{L"選択ファイルをメディアから削除します\rよろしいですか",
                                    L"選択ファイルをメディアから削除します\rよろしいですか",
                                    busy + L"\rはごみ箱へ送れませんでした"}));
-    EXPECT_FALSE(app::IsExistingFile(twice));
-    ASSERT_TRUE(app::IsExistingFile(busy)) << "the test needs a file the recycle bin refuses";
+    EXPECT_FALSE(win::IsFile(twice));
+    ASSERT_TRUE(win::IsFile(busy)) << "the test needs a file the recycle bin refuses";
     EXPECT_EQ(Entries(), (Texts{busy, keep}));
     // The focus row's place is taken by the row after it, which is opened.
     EXPECT_EQ(page.CurrentImage(), keep);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/set/file_paths.h"
+#include "win/files/file_kind.h"
 #include "win/files/my_file_strings.h"
 
 namespace tessera::app {
@@ -175,10 +176,10 @@ std::optional<std::wstring> FileSteps::TargetInFolder(const std::wstring& source
 // An existing target is replaced only on Yes; a missing target's folder is made (one
 // level).
 int FileSteps::AskAboutTarget(const std::wstring& target, const TargetTexts& texts) {
-    if (IsExistingFile(target) || IsExistingFolder(target))
+    if (win::IsFile(target) || win::IsFolder(target))
         return window_.Ask(target + (IsReadOnly(target) ? texts.readOnlyExists : texts.exists));
     const std::wstring folder = FolderOf(target);
-    if (folder.empty() || IsExistingFolder(folder) || CreateFolder(folder)) return IDYES;
+    if (folder.empty() || win::IsFolder(folder) || CreateFolder(folder)) return IDYES;
     window_.Tell(folder + texts.folderFailed);
     return IDNO;
 }
@@ -323,7 +324,7 @@ int FileSteps::CopyEntryFile(const std::wstring& source, const std::wstring& fol
 // Only the entries of a file that is gone afterwards are removed: when the recycle bin
 // refused the file, the file keeps its entries and the read-only flag it had.
 int FileSteps::TrashEntryFile(const std::wstring& path) {
-    if (!IsExistingFile(path)) {
+    if (!win::IsFile(path)) {
         window_.RemoveEntries(path);
         return IDYES;
     }
@@ -338,7 +339,7 @@ int FileSteps::TrashEntryFile(const std::wstring& path) {
             return IDYES;
         }
     }
-    if (!SendToRecycleBin(path) || IsExistingFile(path)) {
+    if (!SendToRecycleBin(path) || win::IsFile(path)) {
         window_.Tell(path + L"\rはごみ箱へ送れませんでした");
         return IDYES;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "win/files/file_kind.h"
 #include "win/files/image_list_files.h"
 
 namespace tessera::app {
@@ -17,8 +18,7 @@ constexpr auto kSlice = std::chrono::milliseconds(15);
 // A path that names one existing file: gathering it needs no walk through folders.
 bool IsPlainFile(const std::wstring& path) {
     if (path.find_first_of(L"*?") != std::wstring::npos) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return win::IsFile(path);
 }
 
 }  // namespace

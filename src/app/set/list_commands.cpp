@@ -5,6 +5,7 @@
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
 #include "app/set_page.h"
+#include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
 #include "win/system/shell_open.h"
@@ -25,7 +26,7 @@ void TApp_TOOLWallpaperSet::Action_FileOpenBmpFolderExecute() {
         folder = FolderOf(entries_.At(row));
     }
     if (folder.empty()) return;
-    if (!IsExistingFolder(folder)) {
+    if (!win::IsFolder(folder)) {
         win::ShowInfo(folder + L"\rフォルダが存在しません");
         return;
     }
