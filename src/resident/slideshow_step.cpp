@@ -95,7 +95,7 @@ private:
     const std::atomic<bool>& cancel_;
     // The step's place among the writers of the wallpaper is taken as it begins.
     const win::PublishTicket ticket_ = win::PublishTicket::Take();
-    const TMyScreen screen_{win::EnumerateMonitors};
+    const TMyScreen screen_{input_.monitors};
     SplitMix64 random_;
     win::FollowSettings follow_;
     // Pictures that could not be composed after all, in the order found.

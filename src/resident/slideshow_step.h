@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen.h"
 #include "core/slideshow/slideshow_plan.h"
+#include "win/desktop/monitors.h"
 #include "win/resident/resident_request.h"
 
 namespace tessera::resident {
@@ -17,7 +19,8 @@ struct StepInput {
     SlideshowRequest request;
     bool newRound = false;  // the state starts anew (a slideshow set up with other pictures)
     SlideshowTime now = 0;
-    std::uint64_t seed = 0;  // the shuffle's chance
+    std::uint64_t seed = 0;                           // the shuffle's chance
+    MonitorSource monitors = win::EnumerateMonitors;  // the benchmark's own desk
 };
 
 struct StepResult {
