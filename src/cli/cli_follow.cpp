@@ -5,6 +5,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_settings.h"
 #include "cli/console_output.h"
+#include "core/text/translation.h"
 #include "resident/resident_follow.h"
 #include "resident/run_resident.h"
 #include "win/sets/publish.h"
@@ -27,17 +28,24 @@ bool Tell(const win::FollowResult& result) {
     using enum win::FollowResult::Outcome;
     switch (result.outcome) {
         case Applied:
-            WriteOut(std::wstring(result.exact ? L"記録した壁紙を設定しました: "
-                                               : L"記録した壁紙から合わせて設定しました: ") +
-                     result.wallpaper + L"\n");
+            WriteOut((result.exact
+                          ? Tr(L"記録した壁紙を設定しました: %1", result.wallpaper)
+                          : Tr(L"記録した壁紙から合わせて設定しました: %1", result.wallpaper)) +
+                     L"\n");
             return true;
         case AlreadyShown:
         case Superseded: return true;  // the wallpaper set after the follow began stays
-        case Nothing: WriteError(L"tessera-cli: 記録された壁紙セットがありません\n"); break;
-        case Failed: WriteError(L"tessera-cli: 壁紙に設定できませんでした\n"); break;
+        case Nothing:
+            WriteError(L"tessera-cli: " + Tr(L"記録された壁紙セットがありません") + L"\n");
+            break;
+        case Failed:
+            WriteError(L"tessera-cli: " + Tr(L"壁紙に設定できませんでした") + L"\n");
+            break;
         case LockBusy:
-            WriteError(L"tessera-cli: 壁紙に設定できませんでした: " +
-                       win::RefusalReason(win::PublishResult::Outcome::LockBusy) + L"\n");
+            WriteError(L"tessera-cli: " +
+                       Tr(L"壁紙に設定できませんでした: %1",
+                          win::RefusalReason(win::PublishResult::Outcome::LockBusy)) +
+                       L"\n");
             break;
         case Cancelled: break;
     }

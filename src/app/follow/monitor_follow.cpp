@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "core/text_file_system.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
@@ -38,6 +39,10 @@ void MonitorFollow::SetSettingsFile(std::wstring settingsFile) {
     if (watcher_.empty()) watcher_ = FolderWithSeparator(win::ProgramPath()) + L"tessera-watch.exe";
     if (win::LogonCommand(kLogonValue) == OldWatcherCommand())
         win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, L""));
+}
+
+std::wstring MonitorFollow::SettingsFile() const {
+    return settingsFile_.empty() ? DefaultIniFileName() : settingsFile_;
 }
 
 // tessera-cli beside the resident, as the Run key of earlier versions named it.
@@ -77,13 +82,13 @@ bool MonitorFollow::StartsAtLogon() const {
 void MonitorFollow::SetStartAtLogon(bool on) {
     if (!on) {
         if (!win::RemoveLogonCommand(kLogonValue))
-            win::ShowInfo(L"ログオン時の起動を解除できませんでした");
+            win::ShowInfo(Tr(L"ログオン時の起動を解除できませんでした"));
         const HWND running = FindWindowW(win::ResidentWindow::kClassName, nullptr);
         if (running && !SlideshowCarriesOn()) PostMessageW(running, WM_CLOSE, 0, 0);
     } else if (!win::IsFile(watcher_)) {
-        win::ShowInfo(watcher_ + L"\rが見つからないため、ログオン時に起動できません");
+        win::ShowInfo(Tr(L"%1\rが見つからないため、ログオン時に起動できません", watcher_));
     } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, L""))) {
-        win::ShowInfo(L"ログオン時の起動を登録できませんでした");
+        win::ShowInfo(Tr(L"ログオン時の起動を登録できませんでした"));
     } else {
         win::StartInBackground(watcher_, L"");
     }
@@ -130,9 +135,10 @@ void MonitorFollow::ReportUnwritten(bool written) {
     if (written || toldUnwritten_) return;
     toldUnwritten_ = true;
     work_.WhenIdle([path = folder_.Path()] {
-        win::ShowInfo(path +
-                      L"\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
-                      L"この壁紙には合わせられません");
+        win::ShowInfo(
+            Tr(L"%1\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
+               L"この壁紙には合わせられません",
+               path));
     });
 }
 
@@ -173,10 +179,10 @@ void MonitorFollow::FollowLater(const TMyScreen& screen) {
 void MonitorFollow::Report(const win::FollowResult& result) {
     std::vector<std::wstring> lines = result.problems;
     if (result.outcome == win::FollowResult::Outcome::Failed)
-        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした");
+        lines.push_back(Tr(L"モニター構成に合わせた壁紙を設定できませんでした"));
     if (result.outcome == win::FollowResult::Outcome::LockBusy) {
-        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした\r" +
-                        win::RefusalReason(win::PublishResult::Outcome::LockBusy));
+        lines.push_back(Tr(L"モニター構成に合わせた壁紙を設定できませんでした\r%1",
+                           win::RefusalReason(win::PublishResult::Outcome::LockBusy)));
     }
     if (result.outcome == win::FollowResult::Outcome::Applied && onFollowed) onFollowed(result);
     if (lines.empty()) return;

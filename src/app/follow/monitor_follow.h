@@ -35,6 +35,8 @@ public:
     // The sets lie beside the settings file; tessera-watch.exe beside the program.
     void SetSettingsFile(std::wstring settingsFile);
     void SetWatcherProgram(std::wstring program) { watcher_ = std::move(program); }
+    const std::wstring& WatcherProgram() const { return watcher_; }
+    std::wstring SettingsFile() const;
     const win::SetFolder& Folder() const { return folder_; }
 
     const FollowOptions& Options() const { return options_; }

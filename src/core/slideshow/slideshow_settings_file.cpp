@@ -4,6 +4,7 @@
 
 #include "core/sets/set_values.h"
 #include "core/slideshow/record_text.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 namespace {
@@ -20,7 +21,7 @@ std::wstring Flag(bool on) {
 SlideshowSettings ReadSettings(const std::vector<RecordSection>& sections) {
     const RecordFields fields(sections, kSection);
     if (fields.Optional(L"Format").value_or(std::wstring(kFormat)) != kFormat)
-        throw RecordDamaged{L"この版では読めない形式です"};
+        throw RecordDamaged{Tr(L"この版では読めない形式です")};
     SlideshowSettings settings;
     settings.running = fields.Flag(L"Running", settings.running);
     settings.sources = fields.All(L"Source");
