@@ -83,7 +83,12 @@ public:
         const std::lock_guard lock(mutex_);
         wake_ = time;
         journal_.Add(L"wake " + Seconds(time));
-        if (time <= now_) SetEvent(event_.get());
+        // As a waitable timer set again, it is not signalled until the new time.
+        if (time <= now_) {
+            SetEvent(event_.get());
+        } else {
+            ResetEvent(event_.get());
+        }
     }
     void Cancel() override {
         const std::lock_guard lock(mutex_);
