@@ -245,9 +245,11 @@ void TApp_SlideshowDialog::Layout() {
     for (const ui::FieldLabel& label : hotkeyLabels_)
         labelWidth = std::max(labelWidth, ideal(label));
     const int field = kMargin + labelWidth + kSpacing;
-    int fieldWidth = std::max({kFieldWidth, ideal(sourceKind_), ideal(order_), ideal(monitors_),
-                               ideal(style_), ideal(sourcesHint_) + kButtonWidth + kSpacing,
-                               ideal(everyHint_), ideal(atHint_), ideal(hotkeysHint_)});
+    const int addWidth = std::max(kButtonWidth, ideal(addFolder_));
+    const int fieldWidth =
+        std::max({kFieldWidth, ideal(sourceKind_), ideal(order_), ideal(monitors_), ideal(style_),
+                  ideal(sourcesHint_) + kSpacing + addWidth, ideal(everyHint_), ideal(atHint_),
+                  ideal(hotkeysHint_)});
     const int right = field + fieldWidth;
     const int wide = std::max(
         {right, kMargin + ideal(hotkeysTitle_), kMargin + ideal(icon_), kMargin + ideal(logon_)});
@@ -263,8 +265,8 @@ void TApp_SlideshowDialog::Layout() {
     top += kRowHeight;
     place(sources_, field, top, right, top + 22);
     top += kRowHeight;
-    place(sourcesHint_, field, top + 4, right - kButtonWidth - kSpacing, top + 20);
-    place(addFolder_, right - std::max(kButtonWidth, ideal(addFolder_) + 16), top, right, top + 24);
+    place(sourcesHint_, field, top + 4, right - addWidth - kSpacing, top + 20);
+    place(addFolder_, right - addWidth, top, right, top + 24);
     top += kRowHeight + kGroupGap;
     row(everyLabel_, every_, top, field + 80);
     place(everyHint_, field, top + kRowHeight - 4, right, top + kRowHeight + 12);
