@@ -106,24 +106,20 @@ void SlideshowControl::Run(
     win::ResidentRequest request,
     std::function<win::ResidentAnswer(const resident::SlideshowCommands&)> act) {
     if (Busy()) return;
-    runner_.Start(
-        [commands = Commands(), answerFor = answerFor, request = std::move(request),
-         act = std::move(act)](ui::TaskContext&) {
-            return answerFor ? answerFor(request) : act(commands);
-        },
-        [this](ui::TaskResult<win::ResidentAnswer> result) {
-            if (result.Failed()) {
-                Told(resident::Refusal(3, Tr(L"スライドショーを操作できませんでした")), true);
-                return;
-            }
-            Told(result.Get(), true);
-        });
+    auto task = [commands = Commands(), answerFor = answerFor, request = std::move(request),
+                 act = std::move(act)](ui::TaskContext&) {
+        return answerFor ? answerFor(request) : act(commands);
+    };
+    runner_.Start(std::move(task), [this](ui::TaskResult<win::ResidentAnswer> result) {
+        Told(result.Failed() ? resident::Refusal(3, Tr(L"スライドショーを操作できませんでした"))
+                             : result.Get());
+    });
 }
 
-// Whatever went wrong is told; what each monitor shows is the page's preview's business.
-void SlideshowControl::Told(const win::ResidentAnswer& answer, bool refresh) {
+// Whatever went wrong is told, then what runs now is asked.
+void SlideshowControl::Told(const win::ResidentAnswer& answer) {
     if (!answer.error.empty()) win::ShowInfo(MessageOf(answer.error));
-    if (refresh) Refresh();
+    Refresh();
 }
 
 }  // namespace tessera::app

@@ -32,8 +32,6 @@ public:
     // Asks what runs; onStatus hears it.
     void Refresh();
     bool Busy() const { return runner_.Running(); }
-    // Waits for the request that runs (the window closes).
-    void Finish() { runner_.Stop(); }
 
     // One line for the status bar ("スライドショー: 実行中 ..."); empty when none is set up.
     std::function<void(const std::wstring&)> onStatus;
@@ -45,7 +43,7 @@ private:
     // Runs the request on the worker, tells a failure and then refreshes the status.
     void Run(win::ResidentRequest request,
              std::function<win::ResidentAnswer(const resident::SlideshowCommands&)> act);
-    void Told(const win::ResidentAnswer& answer, bool refresh);
+    void Told(const win::ResidentAnswer& answer);
 
     MonitorFollow& follow_;
     ui::TaskRunner runner_;

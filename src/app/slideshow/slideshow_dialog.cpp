@@ -223,10 +223,11 @@ std::optional<SlideshowSettings> TApp_SlideshowDialog::Read() {
     }
     settings.order = static_cast<PictureOrder>(order_.SelectedIndex());
     settings.monitors = static_cast<MonitorMode>(monitors_.SelectedIndex());
-    settings.style = settings.monitors == MonitorMode::Span
-                         ? DisplayStyle::Span
-                         : static_cast<DisplayStyle>(style_.SelectedIndex());
-    if (settings.monitors != MonitorMode::Span) settings.physical = false;
+    // The whole desktop is the span mode's own: the style a monitor takes is kept for later.
+    if (settings.monitors != MonitorMode::Span) {
+        settings.style = static_cast<DisplayStyle>(style_.SelectedIndex());
+        settings.physical = false;
+    }
     settings.notificationIcon = icon_.Checked();
     return settings;
 }
