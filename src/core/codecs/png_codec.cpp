@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <spng.h>
+#include <zlib.h>
 
 #include "core/codecs/pixel_rows.h"
 
@@ -109,15 +110,19 @@ DecodeStatus DecodePng(std::span<const std::uint8_t> file, const PixelAllocator&
     return DecodeStatus::Decoded;
 }
 
-// Fast deflate: a desktop-sized wallpaper is saved in well under a second and still takes
-// a fraction of the BMP's bytes.
+// Fast deflate over one filter: trying every filter on every row costs twice the time of
+// the whole encode for well under a percent of the bytes, and a desktop-sized wallpaper (a
+// slideshow's every change) is then saved in about half a second, in a fraction of the
+// BMP's bytes.
 std::optional<std::vector<std::uint8_t>> EncodePng(const Bgr24View& pixels) {
     if (pixels.Empty()) return std::nullopt;
     Context context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context) return std::nullopt;
     spng_ctx* png = context.get();
     spng_set_option(png, SPNG_ENCODE_TO_BUFFER, 1);
-    spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, 3);
+    spng_set_option(png, SPNG_IMG_COMPRESSION_LEVEL, 1);
+    spng_set_option(png, SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    spng_set_option(png, SPNG_IMG_COMPRESSION_STRATEGY, Z_RLE);
     spng_ihdr header{};
     header.width = static_cast<std::uint32_t>(pixels.width);
     header.height = static_cast<std::uint32_t>(pixels.height);

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/codecs/png_codec.h"
@@ -110,11 +112,16 @@ std::wstring SetFolder::RemoveDamaged(const std::wstring& name, const std::wstri
            reason + L")";
 }
 
-// A part that cannot be written leaves the old set file naming the old parts.
+// A part that cannot be written leaves the old set file naming the old parts. The parts are
+// encoded side by side: the encode is most of the time a set takes to remember.
 bool SetFolder::Write(const WallpaperSet& set, std::span<const Bgr24View> parts) const {
     if (parts.size() != set.monitors.size() || !EnsureFolder()) return false;
+    std::vector<std::future<std::optional<std::vector<std::uint8_t>>>> encoded;
+    for (const Bgr24View& part : parts)
+        encoded.push_back(
+            std::async(std::launch::async, [part] { return codecs::EncodePng(part); }));
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const auto png = codecs::EncodePng(parts[i]);
+        const auto png = encoded[i].get();
         if (!png || !WriteFileAtomically(FileOf(set.monitors[i].part), png->data(), png->size()))
             return false;
     }
