@@ -18,15 +18,6 @@ namespace {
 // A step may wait for another writer of the wallpaper (10 s) and then compose.
 constexpr DWORD kAskMs = 120'000;
 
-// The resident's answer when one runs and answers; else what `act` does here.
-win::ResidentAnswer AskOrAct(const win::ResidentRequest& request,
-                             const std::function<win::ResidentAnswer()>& act) {
-    if (win::ResidentRuns()) {
-        if (auto answer = win::AskResident(request, kAskMs)) return *answer;
-    }
-    return act();
-}
-
 }  // namespace
 
 win::ResidentAnswer Joined(win::ResidentAnswer first, const win::ResidentAnswer& second) {
@@ -36,17 +27,30 @@ win::ResidentAnswer Joined(win::ResidentAnswer first, const win::ResidentAnswer&
     return first;
 }
 
-SlideshowCommands::SlideshowCommands(std::wstring settingsFile, std::wstring besideProgram)
-    : settingsFile_(std::move(settingsFile)), besideProgram_(std::move(besideProgram)) {}
+SlideshowCommands::SlideshowCommands(std::wstring settingsFile, std::wstring besideProgram,
+                                     const std::atomic<bool>& cancel)
+    : settingsFile_(std::move(settingsFile)),
+      besideProgram_(std::move(besideProgram)),
+      cancel_(&cancel) {}
+
+// The resident's answer when one runs and answers; else what `act` does here. A cancelled
+// call does nothing here: the resident may still be at it.
+win::ResidentAnswer SlideshowCommands::AskOrAct(
+    const win::ResidentRequest& request, const std::function<win::ResidentAnswer()>& act) const {
+    if (win::ResidentRuns()) {
+        if (auto answer = win::AskResident(request, kAskMs, *cancel_)) return *answer;
+    }
+    if (*cancel_) return {3, {}, {}};
+    return act();
+}
 
 win::ResidentAnswer SlideshowCommands::StepHere(SlideshowRequest request, bool newRound) const {
-    static const std::atomic<bool> never = false;
     return RunSlideshowStep({.settingsFile = settingsFile_,
                              .request = request,
                              .newRound = newRound,
                              .now = win::CurrentTime(),
                              .seed = SystemSeed()},
-                            never)
+                            *cancel_)
         .answer;
 }
 

@@ -2,11 +2,15 @@
 // The slideshow's commands as tessera-cli and the program's window give them: through the
 // resident when it runs, else on the stored files in the calling process, with the same
 // answers either way. Each call may wait for a step (seconds): the window calls them on a
-// worker.
+// worker, with its cancel flag: a cancelled call stops waiting for the resident or for
+// another writer and changes nothing more.
+#include <atomic>
+#include <functional>
 #include <string>
 
 #include "core/slideshow/slideshow_plan.h"
 #include "core/slideshow/slideshow_settings.h"
+#include "win/resident/resident_client.h"
 #include "win/resident/resident_request.h"
 
 namespace tessera::resident {
@@ -15,7 +19,8 @@ class SlideshowCommands {
 public:
     // The settings file the slideshow's files lie beside, and a program whose folder holds
     // tessera-watch.exe, which carries the slideshow on when no resident runs yet.
-    SlideshowCommands(std::wstring settingsFile, std::wstring besideProgram);
+    SlideshowCommands(std::wstring settingsFile, std::wstring besideProgram,
+                      const std::atomic<bool>& cancel = win::NeverCancelled());
 
     // Writes the settings (sources as full paths, checked by the caller) and shows the
     // first pictures; a first step that shows nothing ends the slideshow again.
@@ -28,13 +33,20 @@ public:
     win::ResidentAnswer Reload() const;
 
     const std::wstring& SettingsFile() const { return settingsFile_; }
+    // The same commands, cancelled by a worker's flag.
+    SlideshowCommands CancelledBy(const std::atomic<bool>& cancel) const {
+        return {settingsFile_, besideProgram_, cancel};
+    }
 
 private:
+    win::ResidentAnswer AskOrAct(const win::ResidentRequest& request,
+                                 const std::function<win::ResidentAnswer()>& act) const;
     win::ResidentAnswer StepHere(SlideshowRequest request, bool newRound = false) const;
     win::ResidentAnswer StartResident() const;
 
     std::wstring settingsFile_;
     std::wstring besideProgram_;
+    const std::atomic<bool>* cancel_;
 };
 
 // Two answers one after the other; the first failure's exit code.

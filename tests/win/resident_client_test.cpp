@@ -2,6 +2,7 @@
 // at once or after the work, and nothing hangs when the resident ends or stays silent.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "support/message_window.h"
@@ -76,12 +77,19 @@ TEST(ResidentClient, AnswersAtOnceOrWhenTheWorkIsDone) {
     EXPECT_EQ(resident.requests, (std::vector<ResidentRequest>{{L"status", -1}, {L"next", 1}}));
 }
 
-// A silent resident costs the asker its time-out; one that ends, nothing more (a hang here
-// fails the test by CTest's time-out).
+// A silent resident costs the asker its time-out or its cancel (a window closed while its
+// worker asks); one that ends, nothing more (a hang here fails the test by CTest's time-out).
 TEST(ResidentClient, GivesUpOnASilentOrEndedResident) {
     const testing::WatcherTestLock lock;
     Resident resident;
     EXPECT_FALSE(AskResident({L"pause"}, 200));
+    std::atomic<bool> cancel = false;
+    std::thread closing([&] {
+        Sleep(100);
+        cancel = true;
+    });
+    EXPECT_FALSE(AskResident({L"pause"}, INFINITE, cancel));
+    closing.join();
     EXPECT_FALSE(AskResident({L"quit"}, INFINITE));
     resident.Join();
     EXPECT_FALSE(ResidentRuns());

@@ -94,8 +94,9 @@ void SlideshowControl::ShowSettings() {
 void SlideshowControl::Refresh() {
     if (Busy()) return;
     runner_.Start(
-        [commands = Commands(), answerFor = answerFor](ui::TaskContext&) {
-            return answerFor ? answerFor({L"status"}) : commands.Status();
+        [commands = Commands(), answerFor = answerFor](ui::TaskContext& task) {
+            return answerFor ? answerFor({L"status"})
+                             : commands.CancelledBy(task.CancelFlag()).Status();
         },
         [this](ui::TaskResult<win::ResidentAnswer> result) {
             if (onStatus) onStatus(result.Failed() ? L"" : StatusLine(result.Get()));
@@ -106,11 +107,11 @@ void SlideshowControl::Run(
     win::ResidentRequest request,
     std::function<win::ResidentAnswer(const resident::SlideshowCommands&)> act) {
     if (Busy()) return;
-    auto task = [commands = Commands(), answerFor = answerFor, request = std::move(request),
-                 act = std::move(act)](ui::TaskContext&) {
-        return answerFor ? answerFor(request) : act(commands);
+    auto ask = [commands = Commands(), answerFor = answerFor, request = std::move(request),
+                act = std::move(act)](ui::TaskContext& task) {
+        return answerFor ? answerFor(request) : act(commands.CancelledBy(task.CancelFlag()));
     };
-    runner_.Start(std::move(task), [this](ui::TaskResult<win::ResidentAnswer> result) {
+    runner_.Start(std::move(ask), [this](ui::TaskResult<win::ResidentAnswer> result) {
         Told(result.Failed() ? resident::Refusal(3, Tr(L"スライドショーを操作できませんでした"))
                              : result.Get());
     });

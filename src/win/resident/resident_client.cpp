@@ -1,5 +1,7 @@
 #include "win/resident/resident_client.h"
 
+#include <algorithm>
+
 #include "win/resident/reply_window.h"
 #include "win/resident/resident_window.h"
 #include "win/system/handles.h"
@@ -26,21 +28,26 @@ bool SendRequest(HWND resident, const ReplyWindow& reply, const ResidentRequest&
            result == kRequestTaken;
 }
 
-// Sleeps until a message is sent to this thread or the resident's thread ends; only sent
-// messages are dispatched (PM_QS_SENDMESSAGE), posted ones stay in the queue.
-void WaitForAnswer(const ReplyWindow& reply, HANDLE residentThread, DWORD timeoutMs) {
+// How long a wait goes before it looks at its cancel flag again.
+constexpr ULONGLONG kCancelLookMs = 50;
+
+// Sleeps until a message is sent to this thread, the resident's thread ends or the caller
+// cancels; only sent messages are dispatched (PM_QS_SENDMESSAGE), posted ones stay in the
+// queue.
+void WaitForAnswer(const ReplyWindow& reply, HANDLE residentThread, DWORD timeoutMs,
+                   const std::atomic<bool>& cancel) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     HANDLE handles[] = {residentThread};
     const DWORD count = residentThread ? 1 : 0;
-    while (!reply.Answer()) {
+    while (!reply.Answer() && !cancel) {
         const ULONGLONG now = GetTickCount64();
         if (now >= deadline) return;
-        const DWORD woken =
-            MsgWaitForMultipleObjectsEx(count, handles, static_cast<DWORD>(deadline - now),
-                                        QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+        const ULONGLONG slice = std::min(deadline - now, kCancelLookMs);
+        const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles, static_cast<DWORD>(slice),
+                                                        QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-        if (woken != WAIT_OBJECT_0 + count) return;  // the resident ended, or time is up
+        if (woken == WAIT_FAILED || (count == 1 && woken == WAIT_OBJECT_0)) return;  // ended
     }
 }
 
@@ -50,13 +57,19 @@ bool ResidentRuns() {
     return FindWindowW(ResidentWindow::kClassName, nullptr) != nullptr;
 }
 
-std::optional<ResidentAnswer> AskResident(const ResidentRequest& request, DWORD timeoutMs) {
+const std::atomic<bool>& NeverCancelled() {
+    static const std::atomic<bool> never = false;
+    return never;
+}
+
+std::optional<ResidentAnswer> AskResident(const ResidentRequest& request, DWORD timeoutMs,
+                                          const std::atomic<bool>& cancel) {
     const HWND resident = FindWindowW(ResidentWindow::kClassName, nullptr);
     if (!resident) return std::nullopt;
     const UniqueKernelHandle thread = ThreadOf(resident);
     ReplyWindow reply;
     if (!SendRequest(resident, reply, request, timeoutMs)) return std::nullopt;
-    WaitForAnswer(reply, thread.get(), timeoutMs);
+    WaitForAnswer(reply, thread.get(), timeoutMs, cancel);
     return reply.Answer();
 }
 

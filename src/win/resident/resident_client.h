@@ -3,19 +3,25 @@
 // its class name, and the answer comes back when the resident has done the work.
 #include <windows.h>
 
+#include <atomic>
 #include <optional>
 
 #include "win/resident/resident_request.h"
 
 namespace tessera::win {
 
+// A cancel flag nobody sets.
+const std::atomic<bool>& NeverCancelled();
+
 // Whether a resident window exists for this user's desktop.
 bool ResidentRuns();
 
-// The answer; nothing when no resident runs, it refused the request, it ended first or it
-// did not answer within `timeoutMs`. Waits on the calling thread, which must be one without
+// The answer; nothing when no resident runs, it refused the request, it ended first, it
+// did not answer within `timeoutMs` or `cancel` was set meanwhile (a worker's flag, looked at
+// every few tens of milliseconds). Waits on the calling thread, which must be one without
 // windows of its own to serve (a console program's or a worker's): only the answer, sent to
 // a window of this thread, is let in meanwhile.
-std::optional<ResidentAnswer> AskResident(const ResidentRequest& request, DWORD timeoutMs);
+std::optional<ResidentAnswer> AskResident(const ResidentRequest& request, DWORD timeoutMs,
+                                          const std::atomic<bool>& cancel = NeverCancelled());
 
 }  // namespace tessera::win
