@@ -11,9 +11,13 @@
 #include "app/app_fixture.h"
 #include "app/component_texts.h"
 #include "app/create_helpers.h"
+#include "app/save_failures.h"
+#include "app/set/wallpaper_apply.h"
 #include "support/fixed_ui_language.h"
 #include "support/program_runs.h"
 #include "support/shown_texts.h"
+#include "win/imaging/load_result.h"
+#include "win/sets/publish.h"
 #include "win/text/interface_texts.h"
 
 namespace tessera::testing {
@@ -114,6 +118,36 @@ TEST_F(PageLanguageTest, TheLanguageChosenAppliesFromTheNextStart) {
     Close();
     TMyIniFile settings(settings_, teAuto);
     EXPECT_EQ(ReadLanguageSetting(settings), InterfaceLanguage::English);
+}
+
+// Messages made of pieces are one text each: in English every piece is English, and in
+// Japanese each reads as it always has.
+TEST(PageMessages, AreWholeInEitherLanguage) {
+    using enum win::LoadStatus;
+    using Outcome = win::PublishResult::Outcome;
+    const auto messages = [] {
+        std::vector<ShownText> texts;
+        for (const win::LoadStatus status :
+             {Missing, Unrecognised, NoDecoder, Unreadable, TooLarge}) {
+            texts.push_back({L"load", win::LoadFailureReason({.status = status})});
+            texts.push_back(
+                {L"load", win::LoadFailureReason({.status = status, .format = L"PNG"})});
+        }
+        for (const Outcome outcome : {Outcome::Superseded, Outcome::LockBusy})
+            texts.push_back({L"apply", app::ApplyFailureText(L"C:\\a.bmp", {.outcome = outcome})});
+        texts.push_back({L"save", app::SaveFailures::Text(L"C:\\tessera.ini", L"C:\\b.ini", L"x")});
+        return texts;
+    };
+    const std::vector<ShownText> japanese = messages();
+    EXPECT_EQ(japanese[5].text,
+              L"PNG の画像です。Windows にこの形式のデコーダーがないため読み込めません");
+    EXPECT_EQ(japanese[10].text,
+              L"C:\\a.bmp\r壁紙に設定できませんでした\rあとから始まった壁紙の設定が先に済みました");
+    EXPECT_EQ(japanese[12].text, L"C:\\tessera.iniを保存できませんでした\rC:\\b.ini\rx");
+    const win::InterfaceTexts english(InterfaceLanguage::English);
+    const std::vector<ShownText> texts = messages();
+    for (const ShownText& left : JapaneseTexts(texts)) ADD_FAILURE() << left;
+    EXPECT_NE(texts[5].text.find(L"PNG"), std::wstring::npos) << Utf8(texts[5].text);
 }
 
 }  // namespace
