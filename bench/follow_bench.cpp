@@ -19,13 +19,13 @@
 
 #include "core/file_names.h"
 #include "stopwatch.h"
-#include "win/desktop/display_watcher.h"
 #include "win/desktop/monitor_devices.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_image.h"
 #include "win/imaging/image_files.h"
+#include "win/resident/resident_window.h"
 #include "win/sets/follow.h"
 #include "win/sets/set_recorder.h"
 
@@ -104,7 +104,7 @@ double Remember(const win::SetFolder& sets, const tessera::TMyScreen& screen,
 // to the registered file, and that of following alone.
 void TimeChange(const win::SetFolder& sets, const tessera::TMyScreen& screen,
                 const win::FollowSettings& settings, Timing& total, Timing& follow) {
-    win::DisplayWatcher watcher(kSettleMs);
+    win::ResidentWindow watcher(kSettleMs);
     sets.SetApplied(L"other monitors");
     tessera::bench::Stopwatch changed;
     watcher.onDisplayChanged = [&] {
@@ -145,7 +145,7 @@ Memory MemoryOf(HANDLE process) {
 
 HWND WaitForWatcher() {
     for (int i = 0; i < 200; ++i) {
-        if (const HWND window = FindWindowW(win::DisplayWatcher::kClassName, nullptr))
+        if (const HWND window = FindWindowW(win::ResidentWindow::kClassName, nullptr))
             return window;
         Sleep(50);
     }

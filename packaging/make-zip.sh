@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Puts the portable release together: both programs (stripped), the Japanese README, the
+# Puts the portable release together: the three programs (stripped), the Japanese README, the
 # licences and, when the user guides exist, the Japanese and the English guide as Markdown
 # and as HTML with the pictures they show, all in one folder tessera-VERSION inside the
 # zip. Text files get Windows line breaks and a UTF-8 signature, so that Notepad shows
 # them right.
-# Usage: make-zip.sh SOURCE-DIR TESSERA-EXE CLI-EXE VERSION ZIP [STRIP]
+# Usage: make-zip.sh SOURCE-DIR TESSERA-EXE CLI-EXE WATCH-EXE VERSION ZIP [STRIP]
 set -euo pipefail
-source_dir=$1 app=$2 cli=$3 version=$4 zip=$5 strip=${6:-}
+source_dir=$1 app=$2 cli=$3 watch=$4 version=$5 zip=$6 strip=${7:-}
 name=tessera-$version
 work=$(dirname "$zip")/package
 rm -rf "$work"
@@ -15,7 +15,10 @@ mkdir -p "$stage"
 
 cp "$app" "$stage/tessera.exe"
 cp "$cli" "$stage/tessera-cli.exe"
-if [ -n "$strip" ]; then "$strip" --strip-unneeded "$stage/tessera.exe" "$stage/tessera-cli.exe"; fi
+cp "$watch" "$stage/tessera-watch.exe"
+if [ -n "$strip" ]; then
+  "$strip" --strip-unneeded "$stage/tessera.exe" "$stage/tessera-cli.exe" "$stage/tessera-watch.exe"
+fi
 
 # UTF-8 signature and CR LF line breaks; @VERSION@ becomes the version.
 windows_text() { # FROM TO

@@ -51,7 +51,8 @@ TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner, const PageCon
       images_(entries_),
       fileCommands_(entries_, progress_, dialogs_.Dialog_FileCmdRename),
       gathering_(context.work, images_),
-      listSort_(context.work) {}
+      listSort_(context.work),
+      slideshow_(context.follow) {}
 
 // The threads stop before the list they work for goes.
 TApp_TOOLWallpaperSet::~TApp_TOOLWallpaperSet() {
@@ -66,6 +67,7 @@ void TApp_TOOLWallpaperSet::FormCreate() {
     BindCommands();
     WirePreview();
     SetEnablingRules();
+    BindSlideshow();
     ApplyFont();
     controlPanel_.ColorBox_SelColor().InsertDesktopEntry(kDesktopColorEntry);
     controlPanel_.ColorBox_SelColor().SetSelectedIndex(kDesktopColorEntry);

@@ -17,6 +17,7 @@
 #include "app/set/set_dialogs.h"
 #include "app/set/unreadable_entries.h"
 #include "app/set/wallpaper_preview.h"
+#include "app/slideshow/slideshow_control.h"
 #include "core/image_list.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/progress_bar.h"
@@ -45,6 +46,11 @@ enum class SetCommand : UINT {
     FileCmdDelete,
     FileCmdTrash,
     Cancel,
+    SlideshowStart,
+    SlideshowStop,
+    SlideshowNext,
+    SlideshowPrevious,
+    SlideshowSettings,
     EndOfSetCommands
 };
 
@@ -97,6 +103,7 @@ public:
     ListSort& Sorting() { return listSort_; }
     const ui::Menu& PopupMenu_BmpList() const { return *listMenu_; }
     int SortState() const { return sortState_; }
+    SlideshowControl& Slideshow() { return slideshow_; }
 
 protected:
     void FormCreate() override;
@@ -112,6 +119,8 @@ private:
     void BindCommands();
     void WirePreview();
     void SetEnablingRules();
+    // The slideshow's commands over the page's list; the status bar shows what runs.
+    void BindSlideshow();
     void FillStyleAndColorMenus();
     void StartList();
 
@@ -164,6 +173,7 @@ private:
     std::wstring listFileName_;
     std::wstring currentUpper_;  // the current image upper-cased, for the bold row
     int sortState_ = 0;
+    SlideshowControl slideshow_;
 };
 
 }  // namespace tessera::app

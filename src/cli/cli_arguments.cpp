@@ -1,5 +1,7 @@
 #include "cli/cli_arguments.h"
 
+#include "cli/argument_reader.h"
+
 #include <array>
 #include <cwctype>
 #include <functional>
@@ -70,65 +72,6 @@ std::optional<int> ParseChoice(std::wstring_view text, const std::array<const wc
     const auto number = ParseInteger(text);
     if (number && *number >= 0 && static_cast<std::size_t>(*number) < N) return *number;
     return std::nullopt;
-}
-
-[[noreturn]] void UsageError(const std::wstring& message) {
-    throw CliError(message + L"\n" + Tr(L"詳しくは tessera-cli help を参照してください。"),
-                   kExitUsage);
-}
-
-[[noreturn]] void BadValue(const std::wstring& option, const std::wstring& value,
-                           const std::wstring& expected) {
-    UsageError(Tr(L"--%1 の値が正しくありません: \"%2\"", option, value) + L"\n" + expected);
-}
-
-using OptionHandler = std::function<void(const std::wstring& value)>;
-using FlagHandler = std::function<void()>;
-
-// Options ("--name value" or "--name=value") go to their handlers, flags ("--name") to
-// theirs, everything else (and everything after "--") to `positional`.
-void ReadArguments(const std::vector<std::wstring>& args,
-                   const std::map<std::wstring, OptionHandler>& options,
-                   const std::function<void(const std::wstring&)>& positional,
-                   const std::map<std::wstring, FlagHandler>& flags = {}) {
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::wstring& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != L'-') {
-            positional(arg);
-            continue;
-        }
-        if (arg == L"--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::wstring body = arg.substr(arg.starts_with(L"--") ? 2 : 1);
-        const auto equals = body.find(L'=');
-        const std::wstring name = body.substr(0, equals);
-        if (const auto flag = flags.find(name); flag != flags.end()) {
-            if (equals != std::wstring::npos)
-                UsageError(Tr(L"オプション --%1 に値は要りません", name));
-            flag->second();
-            continue;
-        }
-        const auto handler = options.find(name);
-        if (handler == options.end()) UsageError(Tr(L"不明なオプションです: %1", arg));
-        if (equals != std::wstring::npos) {
-            handler->second(body.substr(equals + 1));
-        } else if (i + 1 < args.size()) {
-            handler->second(args[++i]);
-        } else {
-            UsageError(Tr(L"オプション --%1 に値がありません", name));
-        }
-    }
-}
-
-// `expected` is the text that says what the option takes, translated only when it is shown.
-template <typename T>
-T Require(std::optional<T> value, const std::wstring& option, const std::wstring& text,
-          const wchar_t* expected) {
-    if (!value) BadValue(option, text, Tr(expected));
-    return *value;
 }
 
 const wchar_t* const kColorHelp =

@@ -10,6 +10,7 @@
 #include "cli/console_output.h"
 #include "core/codecs/codec_table.h"
 #include "core/compose.h"
+#include "core/text/translation.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/recipe_compose.h"
@@ -48,26 +49,27 @@ std::wstring FullPath(const std::wstring& path) {
 // rectangles scaled by the system.
 std::wstring DescribeAwareness(win::DpiAwareness awareness) {
     switch (awareness) {
-        case win::DpiAwareness::PerMonitorV2: return L"モニターごと (V2)";
-        case win::DpiAwareness::PerMonitor: return L"モニターごと";
-        case win::DpiAwareness::System: return L"システム (座標は拡大縮小されています)";
+        case win::DpiAwareness::PerMonitorV2: return Tr(L"モニターごと (V2)");
+        case win::DpiAwareness::PerMonitor: return Tr(L"モニターごと");
+        case win::DpiAwareness::System: return Tr(L"システム (座標は拡大縮小されています)");
         case win::DpiAwareness::Unaware: break;
     }
-    return L"なし (座標は拡大縮小されています)";
+    return Tr(L"なし (座標は拡大縮小されています)");
 }
 
 // Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
 void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const TMyScreen& screen) {
     if (!win::IsFile(picture.path))
-        throw CliError(L"ファイルが見つかりません: " + picture.path, kExitFailed);
+        throw CliError(Tr(L"ファイルが見つかりません: %1", picture.path), kExitFailed);
     // Remembered by its full path: a later follow may run in another folder.
     const MonitorRecipe recipe{.source = PictureSource::File(FullPath(picture.path)),
                                .params = picture.params};
     win::Bitmap composed;
     const win::LoadResult read = win::ComposeRecipe(composed, recipe, screen);
     if (!read) {
-        throw CliError(picture.path + L"\n読み込めませんでした: " + win::LoadFailureReason(read) +
-                           L"\n(読み込める形式は tessera-cli help に一覧があります)",
+        throw CliError(Tr(L"%1\n読み込めませんでした: %2\n"
+                          L"(読み込める形式は tessera-cli help に一覧があります)",
+                          picture.path, win::LoadFailureReason(read)),
                        kExitFailed);
     }
     if (picture.monitors.empty()) return wallpaper.Show(-1, recipe, composed, screen);
@@ -76,9 +78,9 @@ void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const T
 
 void CheckMonitorIndex(int index, const TMyScreen& screen) {
     if (index >= 0 && index < screen.MonitorCount()) return;
-    throw CliError(L"モニター " + std::to_wstring(index + 1) + L" はありません (モニターは " +
-                       std::to_wstring(screen.MonitorCount()) + L" 台です)",
-                   kExitUsage);
+    throw CliError(
+        Tr(L"モニター %1 はありません (モニターは %2 台です)", index + 1, screen.MonitorCount()),
+        kExitUsage);
 }
 
 // The name the writer gives the file (".jpg" becomes ".jpeg").
@@ -86,7 +88,7 @@ std::wstring SaveImage(const win::Bitmap& image, const std::wstring& path) {
     const codecs::Codec* codec = codecs::CodecOfExtension(path);
     const std::wstring written = codec && codec->fileName ? codec->fileName(path) : path;
     if (!win::SaveImageFile(image, path))
-        throw CliError(path + L"\n保存できませんでした", kExitFailed);
+        throw CliError(Tr(L"%1\n保存できませんでした", path), kExitFailed);
     return written;
 }
 
@@ -101,7 +103,7 @@ win::PublishResult PublishWallpaper(const win::WallpaperImage& wallpaper, const 
         win::Publish(wallpaper.Document(), wallpaper.Bitmap(), screen, options);
     if (result.outcome == win::PublishResult::Outcome::Superseded ||
         result.outcome == win::PublishResult::Outcome::LockBusy) {
-        throw CliError(L"壁紙に設定できませんでした: " + win::RefusalReason(result.outcome),
+        throw CliError(Tr(L"壁紙に設定できませんでした: %1", win::RefusalReason(result.outcome)),
                        kExitFailed);
     }
     return result;
@@ -109,9 +111,10 @@ win::PublishResult PublishWallpaper(const win::WallpaperImage& wallpaper, const 
 
 // A set that cannot be written leaves the wallpaper set all the same.
 void TellPublished(const win::PublishResult& result) {
-    WriteOut(L"壁紙に設定しました: " + result.file + L"\n");
+    WriteOut(Tr(L"壁紙に設定しました: %1", result.file) + L"\n");
     if (result.memory != win::PublishResult::Memory::Unwritten) return;
-    WriteError(L"tessera-cli: " + Sets().Path() + L"\n壁紙セットを記録できませんでした\n");
+    WriteError(L"tessera-cli: " + Tr(L"%1\n壁紙セットを記録できませんでした", Sets().Path()) +
+               L"\n");
 }
 
 // Saved and registered exactly as the creation page's "壁紙に設定" does.
@@ -123,9 +126,9 @@ void SetComposedWallpaper(const win::WallpaperImage& wallpaper, const TMyScreen&
     const win::PublishResult result = PublishWallpaper(
         wallpaper, screen, win::FileImageTarget{.path = written, .anchor = anchor}, ticket, true);
     if (result.outcome == win::PublishResult::Outcome::WriteFailed)
-        throw CliError(full + L"\n保存できませんでした", kExitFailed);
+        throw CliError(Tr(L"%1\n保存できませんでした", full), kExitFailed);
     if (result.outcome == win::PublishResult::Outcome::RegisterFailed)
-        throw CliError(written + L"\n壁紙に設定できませんでした", kExitFailed);
+        throw CliError(Tr(L"%1\n壁紙に設定できませんでした", written), kExitFailed);
     TellPublished(result);
 }
 
@@ -155,20 +158,19 @@ int ListMonitors() {
     const int primary = screen.PrimaryIndex();
     const std::vector<std::wstring> screens = DescribeScreens(screen);
     for (int i = 0; i < screen.MonitorCount(); ++i) {
-        WriteOut(L"モニター " + std::to_wstring(i + 1) + L": " +
-                 Describe(screen.Monitors(i).BoundsRect()) +
-                 (i == primary ? L"  プライマリ\n" : L"\n"));
+        WriteOut(Tr(L"モニター %1: %2", i + 1, Describe(screen.Monitors(i).BoundsRect())) +
+                 (i == primary ? L"  " + Tr(L"プライマリ") + L"\n" : L"\n"));
         WriteOut(screens[static_cast<std::size_t>(i)] + L"\n");
     }
-    WriteOut(L"デスクトップ: " + Describe(screen.DesktopRect()) + L"\n");
+    WriteOut(Tr(L"デスクトップ: %1", Describe(screen.DesktopRect())) + L"\n");
     const win::WindowsVersion version = win::GetWindowsVersion();
     const bool desktopAnchor = win::ChooseTileAnchor(L"") == TileAnchor::Desktop;
-    WriteOut(L"並べて表示の基点: " +
-             std::wstring(desktopAnchor ? L"desktop (デスクトップの左上)"
-                                        : L"primary (プライマリモニターの左上)") +
+    WriteOut(Tr(L"並べて表示の基点: %1", desktopAnchor
+                                             ? Tr(L"desktop (デスクトップの左上)")
+                                             : Tr(L"primary (プライマリモニターの左上)")) +
              L"  Windows " + std::to_wstring(version.major) + L"." +
              std::to_wstring(version.minor) + L"." + std::to_wstring(version.build) + L"\n");
-    WriteOut(L"DPI 対応: " + DescribeAwareness(win::ThreadDpiAwareness()) + L"\n");
+    WriteOut(Tr(L"DPI 対応: %1", DescribeAwareness(win::ThreadDpiAwareness())) + L"\n");
     return kExitOk;
 }
 
@@ -193,7 +195,7 @@ int RunCompose(const ComposeRequest& request) {
     }
 
     if (!request.output.empty()) {
-        WriteOut(L"壁紙画像を保存しました: " + SaveImage(wallpaper.Bitmap(), request.output) +
+        WriteOut(Tr(L"壁紙画像を保存しました: %1", SaveImage(wallpaper.Bitmap(), request.output)) +
                  L"\n");
     }
     if (request.fileImage.empty() && request.setPath.empty()) return kExitOk;
@@ -202,8 +204,9 @@ int RunCompose(const ComposeRequest& request) {
         win::Bitmap fileImage;
         win::MakeWallpaperFileImage(fileImage, wallpaper.Bitmap(), kDesktopBackgroundRef, screen,
                                     anchor);
-        WriteOut(L"壁紙ファイル画像を保存しました: " + SaveImage(fileImage, request.fileImage) +
-                 L"\n");
+        WriteOut(
+            Tr(L"壁紙ファイル画像を保存しました: %1", SaveImage(fileImage, request.fileImage)) +
+            L"\n");
     }
     if (!request.setPath.empty())
         SetComposedWallpaper(wallpaper, screen, anchor, request.setPath, ticket);
@@ -215,7 +218,7 @@ int RunCompose(const ComposeRequest& request) {
 int RunSet(const SetRequest& request) {
     const win::PublishTicket ticket = win::PublishTicket::Take();
     if (!win::IsFile(request.path))
-        throw CliError(L"ファイルが見つかりません: " + request.path, kExitFailed);
+        throw CliError(Tr(L"ファイルが見つかりません: %1", request.path), kExitFailed);
     const std::wstring full = FullPath(request.path);
     const TMyScreen screen(win::EnumerateMonitors);
     win::WallpaperImage shown;
@@ -231,9 +234,10 @@ int RunSet(const SetRequest& request) {
                            .converted = win::ConvertedWallpaperFileName(win::ProgramPath())},
         ticket, composed);
     if (result.outcome == win::PublishResult::Outcome::WriteFailed)
-        throw CliError(full + L"\n壁紙に設定できませんでした: " + result.failure, kExitFailed);
+        throw CliError(Tr(L"%1\n壁紙に設定できませんでした: %2", full, result.failure),
+                       kExitFailed);
     if (result.outcome == win::PublishResult::Outcome::RegisterFailed)
-        throw CliError(result.file + L"\n壁紙に設定できませんでした", kExitFailed);
+        throw CliError(Tr(L"%1\n壁紙に設定できませんでした", result.file), kExitFailed);
     TellPublished(result);
     return kExitOk;
 }

@@ -26,26 +26,52 @@ std::wstring Widen(const char* text) {
     return wide;
 }
 
-int Dispatch(const std::vector<std::wstring>& args) {
+using Arguments = std::vector<std::wstring>;
+
+struct CommandRow {
+    std::wstring_view name;
+    bool noArguments;  // any argument is refused
+    int (*run)(const Arguments& args);
+};
+
+constexpr CommandRow kCommands[] = {
+    {L"version", false, [](const Arguments&) { return ShowVersion(); }},
+    {L"monitors", true, [](const Arguments&) { return ListMonitors(); }},
+    {L"compose", false, [](const Arguments& args) { return RunCompose(ParseCompose(args)); }},
+    {L"set", false, [](const Arguments& args) { return RunSet(ParseSet(args)); }},
+    {L"follow", false, [](const Arguments& args) { return RunFollow(ParseFollow(args)); }},
+    {L"watch", true, [](const Arguments&) { return RunWatch({.watch = true}); }},
+    {L"slideshow", false, [](const Arguments& args) { return RunSlideshow(ParseSlideshow(args)); }},
+    {L"next", false,
+     [](const Arguments& args) {
+         return RunStep(SlideshowRequest::Kind::Next, ParseStep(L"next", args));
+     }},
+    {L"previous", false,
+     [](const Arguments& args) {
+         return RunStep(SlideshowRequest::Kind::Previous, ParseStep(L"previous", args));
+     }},
+    {L"pause", true, [](const Arguments&) { return RunPause(true); }},
+    {L"resume", true, [](const Arguments&) { return RunPause(false); }},
+    {L"status", true, [](const Arguments&) { return RunStatus(); }},
+};
+
+int Dispatch(const Arguments& args) {
     if (args.empty()) {
         ShowUsage(true);
         return kExitUsage;
     }
     const std::wstring& command = args.front();
-    const std::vector<std::wstring> rest(args.begin() + 1, args.end());
+    const Arguments rest(args.begin() + 1, args.end());
     if (command == L"help" || command == L"--help" || command == L"-h" || command == L"/?") {
         ShowUsage(false);
         return kExitOk;
     }
-    if (command == L"version" || command == L"--version") return ShowVersion();
-    if (command == L"monitors") {
-        if (!rest.empty())
-            throw CliError(Tr(L"monitors に引数は要りません: %1", rest.front()), kExitUsage);
-        return ListMonitors();
+    if (command == L"--version") return ShowVersion();
+    for (const CommandRow& row : kCommands) {
+        if (row.name != command) continue;
+        if (row.noArguments) ParseNoArguments(command, rest);
+        return row.run(rest);
     }
-    if (command == L"compose") return RunCompose(ParseCompose(rest));
-    if (command == L"set") return RunSet(ParseSet(rest));
-    if (command == L"follow") return RunFollow(ParseFollow(rest));
     throw CliError(Tr(L"不明なコマンドです: %1", command) + L"\n" +
                        Tr(L"詳しくは tessera-cli help を参照してください。"),
                    kExitUsage);

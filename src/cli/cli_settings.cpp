@@ -5,6 +5,7 @@
 #include "cli/console_output.h"
 #include "core/file_names.h"
 #include "core/my_wstrings.h"
+#include "core/text/translation.h"
 #include "win/system/program_identity.h"
 #include "win/text/text_file.h"
 
@@ -34,8 +35,8 @@ win::SetFolder Sets() {
 // The wait can take seconds: a script's user learns why nothing happens meanwhile.
 win::LockWait SetsWait() {
     return {.onWaiting = [] {
-        WriteError(
-            L"tessera-cli: ほかのプログラムが壁紙を設定しています。終わるのを待っています\n");
+        WriteError(L"tessera-cli: " +
+                   Tr(L"ほかのプログラムが壁紙を設定しています。終わるのを待っています") + L"\n");
     }};
 }
 

@@ -14,6 +14,9 @@ constexpr const wchar_t* kUsage = TrLater(
   tessera-cli compose [オプション] 画像ファイル... [[オプション] 画像ファイル...]
   tessera-cli set [オプション] 画像ファイル
   tessera-cli follow [--watch] [--new-monitor N]
+  tessera-cli slideshow [オプション] | slideshow --stop
+  tessera-cli next | previous [--monitor N]
+  tessera-cli pause | resume | status | watch
   tessera-cli help | version
 
 monitors
@@ -76,6 +79,36 @@ follow
     --new-monitor N     初めてのモニターに表示するもの: background (壁紙セットの背景色) または
                         primary (プライマリモニターの壁紙)。既定は tessera.ini の設定です
 
+slideshow
+  スライドショーを設定して (tessera-cli と同じフォルダーの tessera.slideshow.ini)、
+  最初の画像をすぐに表示します。画像は常駐プログラムが時間どおりに変えます。
+    --from SOURCE       画像のフォルダー (サブフォルダーも) または tessera.list と同じ形式の
+                        リスト ファイル。何度でも指定できます。既定はプログラムの画像リスト
+    --every DURATION    変える間隔: 30s、15m、2h、1d のように (10s 以上、既定 30m)
+    --at HH:MM[,HH:MM...]  変える時刻 (--every なしなら、この時刻だけに変えます)
+    --order O           sequential (名前順、既定) または shuffle (すべての画像を一巡するまで
+                        繰り返さないシャッフル)
+    --monitors M        each (モニターごとに別の画像、既定)、same (すべてに同じ画像)、
+                        span (1 枚をデスクトップ全体に)、one (1 台ずつ順番に)
+    --style S           表示スタイル (compose と同じ、既定 fill)
+    --position P        位置 (compose と同じ 0〜9、既定 default)
+    --background C      モニターの背景色 (既定 desktop)
+    --physical          span で、tessera.ini に保存した物理配置を使います
+    --stop              スライドショーを終了します (壁紙はそのまま残ります)
+next, previous
+  次の画像、前に表示した画像を表示します。--monitor N は each と one で、
+  そのモニターだけを変えます。
+pause, resume
+  スライドショーを一時停止、再開します。
+status
+  実行中・一時停止中・停止中、次の変更の時刻、モニターごとに表示中のファイルを表示します。
+  next から status までは常駐プログラムが動いていればそれに頼み、動いていなければ
+  保存された状態に対して直接行います。
+watch
+  常駐します (follow --watch と同じ)。スライドショーの時計、モニター構成への追従、
+  ホットキー、通知領域のアイコンを受け持ちます。ログオン時には tessera-watch.exe が
+  コンソール ウィンドウなしで同じことをします。
+
 色は #RRGGBB、R,G,B (各 0〜255) または desktop (デスクトップの背景色) で指定します。
 オプションは --name 値 と --name=値 のどちらでも書けます。
 
@@ -85,6 +118,8 @@ follow
   tessera-cli compose --style span --physical --bezel-mm 1=10,10,10,20 --bezel-mm 2=10,10,10,20 ^
       photo.jpg --set C:\Wallpaper\tessera.bmp
   tessera-cli follow
+  tessera-cli slideshow --from D:\Photos --every 15m --order shuffle
+  tessera-cli next --monitor 2
 
 終了コード:
   0 成功

@@ -53,6 +53,12 @@ void StatusBar::SetActivity(const std::wstring& activity) {
     InvalidateRect(bar_.get(), nullptr, TRUE);
 }
 
+void StatusBar::SetStanding(const std::wstring& standing) {
+    if (standing == standing_) return;
+    standing_ = standing;
+    InvalidateRect(bar_.get(), nullptr, TRUE);
+}
+
 void StatusBar::Draw(const DRAWITEMSTRUCT& draw) const {
     RECT rect = draw.rcItem;
     rect.left += 2;

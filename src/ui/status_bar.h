@@ -19,8 +19,13 @@ public:
     void SetHint(const std::wstring& hint);
     // Stands in place of the hints while it is not empty.
     void SetActivity(const std::wstring& activity);
+    // What lasts (the slideshow's state): shown while there is neither hint nor activity.
+    void SetStanding(const std::wstring& standing);
     // What the panel shows.
-    const std::wstring& Text() const { return activity_.empty() ? hint_ : activity_; }
+    const std::wstring& Text() const {
+        if (!activity_.empty()) return activity_;
+        return hint_.empty() ? standing_ : hint_;
+    }
     // As high as a line of its font, with its margins at the bar's DPI.
     void FitToFont();
     // The hint panel: one line, vertically centred, 2 pixels in, "&" shown as it is.
@@ -30,6 +35,7 @@ private:
     win::UniqueWindow bar_;
     std::wstring hint_;
     std::wstring activity_;
+    std::wstring standing_;
 };
 
 }  // namespace tessera::ui

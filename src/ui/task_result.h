@@ -9,8 +9,26 @@
 
 namespace tessera::ui {
 
+namespace detail {
+
+// What every result carries: the exception its task may have ended with.
+class TaskOutcome {
+public:
+    bool Failed() const { return error_ != nullptr; }
+    std::exception_ptr Error() const { return error_; }
+
+protected:
+    void RethrowFailure() const {
+        if (error_) std::rethrow_exception(error_);
+    }
+
+    std::exception_ptr error_;
+};
+
+}  // namespace detail
+
 template <class R>
-class TaskResult {
+class TaskResult : public detail::TaskOutcome {
 public:
     static TaskResult Of(R value) {
         TaskResult result;
@@ -23,24 +41,21 @@ public:
         return result;
     }
 
-    bool Failed() const { return error_ != nullptr; }
-    std::exception_ptr Error() const { return error_; }
     R& Get() & {
-        if (error_) std::rethrow_exception(error_);
+        RethrowFailure();
         return *value_;
     }
     R Get() && {
-        if (error_) std::rethrow_exception(error_);
+        RethrowFailure();
         return std::move(*value_);
     }
 
 private:
     std::optional<R> value_;
-    std::exception_ptr error_;
 };
 
 template <>
-class TaskResult<void> {
+class TaskResult<void> : public detail::TaskOutcome {
 public:
     static TaskResult Of() { return {}; }
     static TaskResult Failure(std::exception_ptr error) {
@@ -49,14 +64,7 @@ public:
         return result;
     }
 
-    bool Failed() const { return error_ != nullptr; }
-    std::exception_ptr Error() const { return error_; }
-    void Get() const {
-        if (error_) std::rethrow_exception(error_);
-    }
-
-private:
-    std::exception_ptr error_;
+    void Get() const { RethrowFailure(); }
 };
 
 // Calls the function and keeps what it returned or threw.

@@ -94,7 +94,9 @@ void TaskRun::Close() {
 }
 
 // An asked call's failure goes back to the task that asked; a posted call's is reported
-// like a failing command's, and the calls after it still run.
+// like a failing command's, and the calls after it still run. A question still queued when
+// the run was refused is dropped here: its asker, woken by the refusal, may not have taken
+// it back yet, and it answers nothing.
 void TaskRun::RunCalls() {
     for (;;) {
         std::shared_ptr<Call> call;
@@ -103,6 +105,7 @@ void TaskRun::RunCalls() {
             if (calls_.empty()) return;
             call = std::move(calls_.front());
             calls_.pop_front();
+            if (call->asked && Refused()) continue;
         }
         if (!call->asked) {
             RunPosted(*call);

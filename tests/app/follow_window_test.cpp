@@ -9,6 +9,7 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
+#include "core/file_names.h"
 #include "core/sets/follow_options.h"
 #include "support/desktop_settings_guard.h"
 #include "support/monitor_rig.h"
@@ -20,6 +21,7 @@
 #include "win/sets/set_recorder.h"
 #include "win/system/background_start.h"
 #include "win/system/logon_start.h"
+#include "win/system/program_identity.h"
 
 namespace tessera::testing {
 namespace {
@@ -263,7 +265,7 @@ TEST_F(FollowWindowTest, TheLogonStartRegistersTheWatcherBesideTheProgram) {
     RecordingStarter starter;
     const win::ScopedBackgroundStarter scopedStarter(starter);
     app::TApp_TOOLWallpaper& window = Start();
-    const std::wstring watcher = folder_.File(L"tessera-cli.exe");
+    const std::wstring watcher = folder_.File(L"tessera-watch.exe");
     window.Follow().SetWatcherProgram(watcher);
     ui::Action& createOption = window.CreatePage()->ActionFor(PageCommand::FollowAtLogon);
     ui::Action& setOption = window.SetPage()->ActionFor(PageCommand::FollowAtLogon);
@@ -279,15 +281,28 @@ TEST_F(FollowWindowTest, TheLogonStartRegistersTheWatcherBesideTheProgram) {
 
     WriteFileBytes(watcher, "MZ");
     createOption.Execute();
-    EXPECT_EQ(win::LogonCommand(app::MonitorFollow::kLogonValue),
-              L"\"" + watcher + L"\" follow --watch");
-    EXPECT_EQ(starter.started, std::vector<std::wstring>{watcher + L" follow --watch"});
+    EXPECT_EQ(win::LogonCommand(app::MonitorFollow::kLogonValue), L"\"" + watcher + L"\"");
+    EXPECT_EQ(starter.started, std::vector<std::wstring>{watcher + L" "});
     EXPECT_TRUE(createOption.Checked());
     EXPECT_TRUE(setOption.Checked());
 
     setOption.Execute();
     EXPECT_FALSE(win::LogonCommand(app::MonitorFollow::kLogonValue));
     EXPECT_FALSE(createOption.Checked());
+}
+
+// Earlier versions registered tessera-cli follow --watch: still on, and the program's start
+// puts the resident in its place.
+TEST_F(FollowWindowTest, TheEarlierLogonCommandCountsAsOnAndIsReplaced) {
+    const WatcherTestLock watchers;
+    const RunValueGuard runValue;
+    const std::wstring program = FolderWithSeparator(win::ProgramPath());
+    win::SetLogonCommand(app::MonitorFollow::kLogonValue,
+                         L"\"" + program + L"tessera-cli.exe\" follow --watch");
+    app::TApp_TOOLWallpaper& window = Start();
+    EXPECT_TRUE(window.CreatePage()->ActionFor(PageCommand::FollowAtLogon).Checked());
+    EXPECT_EQ(win::LogonCommand(app::MonitorFollow::kLogonValue),
+              L"\"" + program + L"tessera-watch.exe\"");
 }
 
 TEST_F(FollowWindowTest, TheOptionsAreReadAndWrittenWithTheSettings) {

@@ -96,7 +96,8 @@ TEST_F(MainWindowTest, TheMenuBarIsTheActivePagesMenuBar) {
     SendMessageW(window.Handle(), WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&change));
     EXPECT_EQ(GetMenu(window.Handle()), window.SetPage()->MenuBar());
     EXPECT_EQ(ui::Menu::Captions(GetMenu(window.Handle())),
-              (Captions{L"ファイル(&F)", L"壁紙(&W)", L"表示(&S)", L"ヘルプ(&H)"}));
+              (Captions{L"ファイル(&F)", L"壁紙(&W)", L"スライドショー(&L)", L"表示(&S)",
+                        L"ヘルプ(&H)"}));
     EXPECT_TRUE(IsWindowVisible(window.SetPage()->Handle()));
     EXPECT_FALSE(IsWindowVisible(window.CreatePage()->Handle()));
 

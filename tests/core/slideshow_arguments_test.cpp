@@ -35,7 +35,6 @@ TEST(SlideshowArguments, ASetupReplacesTheSlideshowButKeepsTheDialogsChoices) {
     stored.order = PictureOrder::Shuffle;
     stored.sources = {L"C:\\old"};
     stored.hotkeys[0] = {kHotkeyControl, 'N'};
-    stored.startAtLogon = true;
     stored.notificationIcon = false;
     const SlideshowSettings settings = SettingsOf(ParseSlideshow({L"--at", L"7:00"}).setup, stored);
     SlideshowSettings expected;
@@ -43,7 +42,6 @@ TEST(SlideshowArguments, ASetupReplacesTheSlideshowButKeepsTheDialogsChoices) {
     expected.every = 0;  // the times of day alone
     expected.at = {420};
     expected.hotkeys = stored.hotkeys;
-    expected.startAtLogon = true;
     expected.notificationIcon = false;
     EXPECT_EQ(settings, expected);
     EXPECT_EQ(SettingsOf(ParseSlideshow({}).setup, {}).every, kDefaultInterval);

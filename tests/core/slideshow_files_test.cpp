@@ -24,7 +24,6 @@ SlideshowSettings EverythingChanged() {
     settings.hotkeys[static_cast<std::size_t>(HotkeyAction::Next)] = {kHotkeyControl | kHotkeyAlt,
                                                                       0x27};
     settings.hotkeys[static_cast<std::size_t>(HotkeyAction::NextUnderMouse)] = {kHotkeyWin, 'N'};
-    settings.startAtLogon = true;
     settings.notificationIcon = false;
     return settings;
 }

@@ -14,6 +14,8 @@
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
 #include "app/physical/physical_dialog.h"
+#include "app/set_page.h"
+#include "app/slideshow/slideshow_dialog.h"
 #include "app/user_guide.h"
 #include "app/version_dialog.h"
 #include "support/text_fit.h"
@@ -144,6 +146,23 @@ TEST_F(DpiTest, NoTextIsCutInThePhysicalLayoutDialog) {
         };
         RunCommand(page, app::CreateCommand::WallpaperPhysicalLayout);
         app::TApp_PhysicalLayout::onShown = nullptr;
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+TEST_F(DpiTest, NoTextIsCutInTheSlideshowDialog) {
+    app::TApp_TOOLWallpaper& window = Start();
+    window.SelectPage(1);
+    for (const InterfaceLanguage language : kLanguages) {
+        const win::InterfaceTexts texts(language);
+        int shown = 0;
+        app::TApp_SlideshowDialog::onShown = [&](app::TApp_SlideshowDialog& dialog) {
+            ++shown;
+            ExpectTextsFit(dialog.Handle(), "slideshow dialog");
+            PostMessageW(dialog.Handle(), WM_CLOSE, 0, 0);
+        };
+        window.SetPage()->ActionFor(app::SetCommand::SlideshowSettings).Execute();
+        app::TApp_SlideshowDialog::onShown = nullptr;
         EXPECT_EQ(shown, 1);
     }
 }

@@ -15,9 +15,9 @@
 #include "support/program_runs.h"
 #include "support/watcher_lock.h"
 #include "support/windows_helpers.h"
-#include "win/desktop/display_watcher.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
+#include "win/resident/resident_window.h"
 #include "win/sets/set_folder.h"
 
 namespace tessera::testing {
@@ -94,13 +94,13 @@ TEST_F(FollowCliTest, TheWatcherFollowsAChangeRunsOnceAndEndsWithTheSession) {
     ASSERT_TRUE(watcher);
     HWND window = nullptr;
     ASSERT_TRUE(WithinTenSeconds([&] {
-        return (window = FindWindowW(win::DisplayWatcher::kClassName, nullptr)) != nullptr;
+        return (window = FindWindowW(win::ResidentWindow::kClassName, nullptr)) != nullptr;
     }));
     EXPECT_FALSE(IsWindowVisible(window));
 
     const ProgramRun second = Cli(L"follow --watch");
     EXPECT_EQ(second.exitCode, 0u);
-    EXPECT_EQ(second.error, L"tessera-cli: follow --watch はすでに動いています\r\n");
+    EXPECT_EQ(second.error, L"tessera-cli: 常駐プログラムはすでに動いています\r\n");
 
     // Meanwhile another wallpaper was shown for other monitors; then the monitors changed.
     ASSERT_TRUE(sets_.SetApplied(L"other monitors"));

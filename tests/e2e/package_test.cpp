@@ -64,11 +64,11 @@ HWND WaitForMainWindow(DWORD processId) {
     return nullptr;
 }
 
-TEST(Package, HoldsBothProgramsAndTheirDocumentsUnderTheVersionsName) {
+TEST(Package, HoldsTheProgramsAndTheirDocumentsUnderTheVersionsName) {
     EXPECT_TRUE(fs::exists(BuiltProgram(L"tessera-" + kVersion + L"-win64.zip")));
     const fs::path folder = UnpackedFolder();
-    for (const wchar_t* name : {L"tessera.exe", L"tessera-cli.exe", L"README.txt", L"LICENSE.txt",
-                                L"THIRD-PARTY-NOTICES.txt"}) {
+    for (const wchar_t* name : {L"tessera.exe", L"tessera-cli.exe", L"tessera-watch.exe",
+                                L"README.txt", L"LICENSE.txt", L"THIRD-PARTY-NOTICES.txt"}) {
         EXPECT_TRUE(fs::is_regular_file(folder / name)) << Utf8(name);
     }
     // Notepad-friendly text: a UTF-8 signature and CR LF line breaks.
@@ -80,7 +80,8 @@ TEST(Package, HoldsBothProgramsAndTheirDocumentsUnderTheVersionsName) {
     EXPECT_NE(notices.find("based in part on the work of the Independent JPEG Group"),
               std::string::npos);
     EXPECT_NE(notices.find("GIFLIB"), std::string::npos);
-    EXPECT_EQ(win::ReadVersionInfo((folder / L"tessera.exe").wstring()).FileVersion, kVersion);
+    for (const wchar_t* name : {L"tessera.exe", L"tessera-watch.exe"})
+        EXPECT_EQ(win::ReadVersionInfo((folder / name).wstring()).FileVersion, kVersion);
 }
 
 // The help opens the guide in the interface's language: both are there, with their pictures.

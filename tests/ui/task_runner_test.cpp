@@ -106,25 +106,29 @@ TEST_F(TaskRunnerTest, ACompletionCountsAsAHandlerOnTheStack) {
 TEST_F(TaskRunnerTest, QuestionsAreAnsweredOrCancelledAndPostedChangesAreNeverLost) {
     const DWORD windowThread = GetCurrentThreadId();
     TaskRunner runner;
-    const win::UniqueKernelHandle asking(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const win::UniqueKernelHandle askAgain(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     std::vector<std::string> ran;
     std::optional<std::optional<DWORD>> answered;
     std::optional<std::optional<int>> cancelled;
     runner.Start(
-        [&, event = asking.get()](TaskContext& task) {
+        [&, event = askAgain.get()](TaskContext& task) {
             task.Post([&] { ran.push_back("posted"); });
             answered = task.Ask([&] {
                 ran.push_back("asked");
                 return GetCurrentThreadId();
             });
-            SetEvent(event);
+            WaitForSingleObject(event, 60'000);
             cancelled = task.Ask([&] {
                 ran.push_back("never");
                 return 1;
             });
         },
         [&](TaskResult<void>) { ran.push_back("completion"); });
-    ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(asking.get(), 0) == WAIT_OBJECT_0; }));
+    // The window's thread stops handling messages before the second question is asked, so
+    // the question waits (or is refused at once) until the cancel answers it.
+    ASSERT_TRUE(PumpUntil([&] { return ran.size() == 2; }));
+    SetEvent(askAgain.get());
+    Sleep(50);
     runner.Cancel();
     ASSERT_TRUE(PumpUntil([&] { return !runner.Running(); }));
     EXPECT_EQ(ran, (std::vector<std::string>{"posted", "asked", "completion"}));

@@ -38,7 +38,7 @@ private:
         window.onEnd = [] { PostQuitMessage(0); };
         window.onRequest = [&](const ResidentRequest& request, ResidentReply reply) {
             requests.push_back(request);
-            if (request.command == L"status") reply.Send({0, L"実行中\n"});
+            if (request.command == L"status") reply.Send({0, L"実行中\n", L""});
             if (request.command == L"next") {
                 pending_.emplace(reply);
                 SetEvent(later_.get());
@@ -47,7 +47,7 @@ private:
         };
         SetEvent(ready_.get());
         RunResidentLoop({{later_.get(), [&] {
-                              pending_->Send({1, L"読めない画像を飛ばしました\n"});
+                              pending_->Send({1, L"", L"読めない画像を飛ばしました\n"});
                               pending_.reset();
                           }}});
     }
@@ -70,9 +70,9 @@ TEST(ResidentClient, AnswersAtOnceOrWhenTheWorkIsDone) {
     const testing::WatcherTestLock lock;
     Resident resident;
     EXPECT_TRUE(ResidentRuns());
-    EXPECT_EQ(AskResident({L"status"}, kPatient), (ResidentAnswer{0, L"実行中\n"}));
+    EXPECT_EQ(AskResident({L"status"}, kPatient), (ResidentAnswer{0, L"実行中\n", L""}));
     EXPECT_EQ(AskResident({L"next", 1}, kPatient),
-              (ResidentAnswer{1, L"読めない画像を飛ばしました\n"}));
+              (ResidentAnswer{1, L"", L"読めない画像を飛ばしました\n"}));
     EXPECT_EQ(resident.requests, (std::vector<ResidentRequest>{{L"status", -1}, {L"next", 1}}));
 }
 
@@ -120,9 +120,9 @@ TEST(ResidentClient, AnswersGoToReplyWindowsOnly) {
     EXPECT_FALSE(ResidentReply(window.Handle(), other.Handle()).Send({0, L""}));
     EXPECT_EQ(copies, 0);
     const ReplyWindow reply;
-    EXPECT_TRUE(ResidentReply(window.Handle(), reply.Handle()).Send({2, L"a\nb"}));
+    EXPECT_TRUE(ResidentReply(window.Handle(), reply.Handle()).Send({2, L"a\nb", L"c"}));
     EXPECT_FALSE(ResidentReply(window.Handle(), reply.Handle()).Send({0, L"second"}));
-    EXPECT_EQ(reply.Answer(), (ResidentAnswer{2, L"a\nb"}));
+    EXPECT_EQ(reply.Answer(), (ResidentAnswer{2, L"a\nb", L"c"}));
 }
 
 TEST(ResidentRequests, TextsReadBackAndStrangersAreRefused) {
@@ -130,11 +130,15 @@ TEST(ResidentRequests, TextsReadBackAndStrangersAreRefused) {
          {ResidentRequest{L"next", -1}, ResidentRequest{L"previous", 2},
           ResidentRequest{L"quit", 0}})
         EXPECT_EQ(ParseRequest(RequestText(request)), request);
-    const ResidentAnswer answer{3, L"複数行\nの答え\n"};
-    EXPECT_EQ(ParseAnswer(AnswerText(answer)), answer);
+    for (const ResidentAnswer& answer :
+         {ResidentAnswer{3, L"複数行\nの答え\n", L"エラー\n"}, ResidentAnswer{0, L"", L"\n1\n"},
+          ResidentAnswer{1, L"12\n", L""}})
+        EXPECT_EQ(ParseAnswer(AnswerText(answer)), answer);
     for (const wchar_t* bad : {L"", L"next", L"next\n", L"next\n-2", L"next\n1.5", L"Next\n1"})
         EXPECT_FALSE(ParseRequest(bad)) << bad;
-    for (const wchar_t* bad : {L"", L"0", L"-1\nx", L"x\ny"}) EXPECT_FALSE(ParseAnswer(bad)) << bad;
+    for (const wchar_t* bad :
+         {L"", L"0", L"0\n1", L"-1\n0\nx", L"x\n0\ny", L"0\n3\nab", L"0\n-1\n"})
+        EXPECT_FALSE(ParseAnswer(bad)) << bad;
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "core/text_file_system.h"
-#include "win/desktop/display_watcher.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
+#include "win/resident/resident_client.h"
+#include "win/resident/resident_window.h"
+#include "win/resident/slideshow_files.h"
 #include "win/system/background_start.h"
 #include "win/system/logon_start.h"
 #include "win/system/program_identity.h"
@@ -33,7 +36,28 @@ void MonitorFollow::SetSettingsFile(std::wstring settingsFile) {
     settingsFile_ = std::move(settingsFile);
     folder_ = win::SetFolder(win::SetFolder::BesideSettings(
         settingsFile_.empty() ? DefaultIniFileName() : settingsFile_));
-    if (watcher_.empty()) watcher_ = FolderWithSeparator(win::ProgramPath()) + L"tessera-cli.exe";
+    if (watcher_.empty()) watcher_ = FolderWithSeparator(win::ProgramPath()) + L"tessera-watch.exe";
+    if (win::LogonCommand(kLogonValue) == OldWatcherCommand())
+        win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, L""));
+}
+
+std::wstring MonitorFollow::SettingsFile() const {
+    return settingsFile_.empty() ? DefaultIniFileName() : settingsFile_;
+}
+
+// tessera-cli beside the resident, as the Run key of earlier versions named it.
+std::wstring MonitorFollow::OldWatcherCommand() const {
+    return win::QuotedCommand(FolderWithSeparator(watcher_) + L"tessera-cli.exe",
+                              kOldWatchArguments);
+}
+
+// While a slideshow runs, the resident shows its pictures on the new monitors itself.
+bool MonitorFollow::SlideshowCarriesOn() const {
+    if (!win::ResidentRuns()) return false;
+    const auto settings = win::ReadSlideshowSettings(
+        win::SlideshowSettingsPath(settingsFile_.empty() ? DefaultIniFileName() : settingsFile_));
+    const auto* read = settings ? std::get_if<SlideshowSettings>(&*settings) : nullptr;
+    return read && read->running;
 }
 
 void MonitorFollow::SetFollowMonitors(bool on) {
@@ -47,23 +71,26 @@ void MonitorFollow::SetNewMonitors(NewMonitorContent content) {
 }
 
 bool MonitorFollow::StartsAtLogon() const {
-    return win::LogonCommand(kLogonValue) == win::QuotedCommand(watcher_, kWatchArguments);
+    const auto command = win::LogonCommand(kLogonValue);
+    return command &&
+           (*command == win::QuotedCommand(watcher_, L"") || *command == OldWatcherCommand());
 }
 
-// The watcher starts at once too, so that it works before the next logon (a second one ends
-// at once by itself); removing it ends the one that runs.
+// The resident starts at once too, so that it works before the next logon (one that runs
+// already follows the monitors from then on); removing it ends the one that runs, unless it
+// carries a slideshow.
 void MonitorFollow::SetStartAtLogon(bool on) {
     if (!on) {
         if (!win::RemoveLogonCommand(kLogonValue))
-            win::ShowInfo(L"ログオン時の起動を解除できませんでした");
-        if (const HWND running = FindWindowW(win::DisplayWatcher::kClassName, nullptr))
-            PostMessageW(running, WM_CLOSE, 0, 0);
+            win::ShowInfo(Tr(L"ログオン時の起動を解除できませんでした"));
+        const HWND running = FindWindowW(win::ResidentWindow::kClassName, nullptr);
+        if (running && !SlideshowCarriesOn()) PostMessageW(running, WM_CLOSE, 0, 0);
     } else if (!win::IsFile(watcher_)) {
-        win::ShowInfo(watcher_ + L"\rが見つからないため、ログオン時に起動できません");
-    } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, kWatchArguments))) {
-        win::ShowInfo(L"ログオン時の起動を登録できませんでした");
+        win::ShowInfo(Tr(L"%1\rが見つからないため、ログオン時に起動できません", watcher_));
+    } else if (!win::SetLogonCommand(kLogonValue, win::QuotedCommand(watcher_, L""))) {
+        win::ShowInfo(Tr(L"ログオン時の起動を登録できませんでした"));
     } else {
-        win::StartInBackground(watcher_, kWatchArguments);
+        win::StartInBackground(watcher_, L"");
     }
     if (onChanged) onChanged();
 }
@@ -108,9 +135,10 @@ void MonitorFollow::ReportUnwritten(bool written) {
     if (written || toldUnwritten_) return;
     toldUnwritten_ = true;
     work_.WhenIdle([path = folder_.Path()] {
-        win::ShowInfo(path +
-                      L"\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
-                      L"この壁紙には合わせられません");
+        win::ShowInfo(
+            Tr(L"%1\r壁紙セットを記録できませんでした\rモニター構成が変わっても、"
+               L"この壁紙には合わせられません",
+               path));
     });
 }
 
@@ -123,7 +151,7 @@ win::FollowSettings MonitorFollow::Settings() const {
 
 // Before the pages read the system's wallpaper, so that they show the one made here.
 bool MonitorFollow::FollowAtStart(const TMyScreen& screen) {
-    if (!options_.followMonitors) return false;
+    if (!options_.followMonitors || SlideshowCarriesOn()) return false;
     const win::FollowResult result = win::FollowMonitors(
         folder_, screen, Settings(), win::FollowWhen::OnChange, win::PublishTicket::Take());
     Report(result);
@@ -133,7 +161,7 @@ bool MonitorFollow::FollowAtStart(const TMyScreen& screen) {
 // The follow's place among the writers is taken at the change: a wallpaper the user sets
 // after it wins.
 void MonitorFollow::FollowLater(const TMyScreen& screen) {
-    if (!options_.followMonitors) return;
+    if (!options_.followMonitors || SlideshowCarriesOn()) return;
     TMyScreen now = screen;
     now.Refresh();
     auto result = std::make_shared<win::FollowResult>();
@@ -151,10 +179,10 @@ void MonitorFollow::FollowLater(const TMyScreen& screen) {
 void MonitorFollow::Report(const win::FollowResult& result) {
     std::vector<std::wstring> lines = result.problems;
     if (result.outcome == win::FollowResult::Outcome::Failed)
-        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした");
+        lines.push_back(Tr(L"モニター構成に合わせた壁紙を設定できませんでした"));
     if (result.outcome == win::FollowResult::Outcome::LockBusy) {
-        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした\r" +
-                        win::RefusalReason(win::PublishResult::Outcome::LockBusy));
+        lines.push_back(Tr(L"モニター構成に合わせた壁紙を設定できませんでした\r%1",
+                           win::RefusalReason(win::PublishResult::Outcome::LockBusy)));
     }
     if (result.outcome == win::FollowResult::Outcome::Applied && onFollowed) onFollowed(result);
     if (lines.empty()) return;

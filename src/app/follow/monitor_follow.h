@@ -23,16 +23,20 @@ namespace tessera::app {
 
 class MonitorFollow {
 public:
-    // The value of the user's Run key that starts the watcher.
+    // The value of the user's Run key that starts the resident (tessera-watch.exe, which
+    // follows the monitors and carries the slideshow). Earlier versions started
+    // "tessera-cli.exe follow --watch" there: that counts as on and is replaced.
     static constexpr wchar_t kLogonValue[] = L"TesseraFollow";
-    static constexpr wchar_t kWatchArguments[] = L"follow --watch";
+    static constexpr wchar_t kOldWatchArguments[] = L"follow --watch";
 
     explicit MonitorFollow(ui::LongWork& work) : work_(work) {}
     ~MonitorFollow();
 
-    // The sets lie beside the settings file; tessera-cli.exe beside the program.
+    // The sets lie beside the settings file; tessera-watch.exe beside the program.
     void SetSettingsFile(std::wstring settingsFile);
     void SetWatcherProgram(std::wstring program) { watcher_ = std::move(program); }
+    const std::wstring& WatcherProgram() const { return watcher_; }
+    std::wstring SettingsFile() const;
     const win::SetFolder& Folder() const { return folder_; }
 
     const FollowOptions& Options() const { return options_; }
@@ -43,10 +47,10 @@ public:
     // The options or the logon start changed (menus follow).
     std::function<void()> onChanged;
 
-    // Whether the Run key starts the watcher of this program.
+    // Whether the Run key starts the resident of this program.
     bool StartsAtLogon() const;
-    // Registers the watcher (and starts it now) or removes it (and ends the running one);
-    // what fails is told.
+    // Registers the resident (and starts it now) or removes it (and ends the running one
+    // unless it carries a slideshow); what fails is told.
     void SetStartAtLogon(bool on);
 
     // Publishes the page's wallpaper (`image` composed from `document` on `screen`) to
@@ -82,6 +86,8 @@ private:
     win::FollowSettings Settings() const;
     void Report(const win::FollowResult& result);
     void ReportUnwritten(bool written);
+    std::wstring OldWatcherCommand() const;
+    bool SlideshowCarriesOn() const;
 
     ui::LongWork& work_;
     std::wstring settingsFile_;

@@ -100,6 +100,26 @@ constexpr ui::ActionSpec kActions[] = {
      .imageIndex = ToolImage::Stop,
      .shortcut = {VK_ESCAPE},
      .flags = kOff | ui::kActionWhileBusy},
+    {.command = SlideshowStart,
+     .name = L"Action_SlideshowStart",
+     .caption = TrLater(L"リストでスライドショーを開始(&S)"),
+     .hint = TrLater(L"リストの画像で壁紙のスライドショーを開始")},
+    {.command = SlideshowStop,
+     .name = L"Action_SlideshowStop",
+     .caption = TrLater(L"スライドショーを終了(&E)"),
+     .hint = TrLater(L"スライドショーを終了 (壁紙はそのまま)")},
+    {.command = SlideshowNext,
+     .name = L"Action_SlideshowNext",
+     .caption = TrLater(L"次の壁紙(&N)"),
+     .hint = TrLater(L"スライドショーの次の画像を表示")},
+    {.command = SlideshowPrevious,
+     .name = L"Action_SlideshowPrevious",
+     .caption = TrLater(L"前の壁紙(&P)"),
+     .hint = TrLater(L"スライドショーで前に表示した画像に戻る")},
+    {.command = SlideshowSettings,
+     .name = L"Action_SlideshowSettings",
+     .caption = TrLater(L"スライドショーの設定(&O)..."),
+     .hint = TrLater(L"画像、間隔、順序、モニター、ホットキーとログオン時の起動を設定")},
 };
 static_assert(ui::CoversCommands(kActions, FileOpenFile, EndOfSetCommands));
 
@@ -137,6 +157,14 @@ constexpr ui::MenuItemSpec kMenu[] = {
      .command = WallpaperSelColor,
      .name = L"MenuItem_WallpaperSelColor",
      .slot = SetMenuSlot::Color},
+    {.caption = TrLater(L"スライドショー(&L)"), .name = L"MenuItem_Slideshow"},
+    {.level = 1, .command = SlideshowStart},
+    {.level = 1, .command = SlideshowStop},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = SlideshowNext},
+    {.level = 1, .command = SlideshowPrevious},
+    {.level = 1, .caption = kSep},
+    {.level = 1, .command = SlideshowSettings},
 };
 
 constexpr ui::MenuItemSpec kListPopupItems[] = {

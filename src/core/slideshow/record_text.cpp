@@ -4,6 +4,7 @@
 
 #include "core/sets/display_configuration.h"
 #include "core/sets/set_values.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 namespace {
@@ -36,10 +37,10 @@ std::optional<std::wstring> CheckFailure(std::vector<std::wstring>& lines) {
     const bool complete = lines.size() >= 2 && lines[lines.size() - 2] == kCheckHeader &&
                           lines.back().starts_with(kSumKey) &&
                           lines.back().size() == kSumKey.size() + 16;
-    if (!complete) return L"最後まで書かれていません";
+    if (!complete) return Tr(L"最後まで書かれていません");
     const std::wstring sum = lines.back().substr(kSumKey.size());
     lines.resize(lines.size() - 2);
-    if (sum != SumOf(lines)) return L"内容が壊れています";
+    if (sum != SumOf(lines)) return Tr(L"内容が壊れています");
     return std::nullopt;
 }
 
@@ -89,7 +90,7 @@ std::variant<std::vector<RecordSection>, std::wstring> ReadRecords(std::wstring_
         const std::size_t equals = line.find(L'=');
         if (sections.empty() || equals == std::wstring::npos || equals == 0 ||
             line.find(L'\r') != std::wstring::npos)
-            return L"読めない行があります: " + line;
+            return Tr(L"読めない行があります: %1", line);
         sections.back().entries.emplace_back(line.substr(0, equals), line.substr(equals + 1));
     }
     return sections;
@@ -97,7 +98,7 @@ std::variant<std::vector<RecordSection>, std::wstring> ReadRecords(std::wstring_
 
 RecordFields::RecordFields(const std::vector<RecordSection>& sections, std::wstring_view name) {
     auto found = Find(sections, name);
-    if (!found) throw RecordDamaged{L"[" + std::wstring(name) + L"] がありません"};
+    if (!found) throw RecordDamaged{Tr(L"[%1] がありません", std::wstring(name))};
     section_ = found->section_;
 }
 
@@ -148,8 +149,7 @@ bool RecordFields::Flag(std::wstring_view key, bool fallback) const {
 }
 
 void RecordFields::Bad(std::wstring_view key) const {
-    throw RecordDamaged{L"[" + section_->name + L"] の " + std::wstring(key) +
-                        L" が正しくありません"};
+    throw RecordDamaged{Tr(L"[%1] の %2 が正しくありません", section_->name, std::wstring(key))};
 }
 
 std::optional<std::int64_t> ParseRecordInteger(std::wstring_view text) {

@@ -206,6 +206,8 @@ std::optional<LaneStep> Planner::Undo(int lane) {
     return std::nullopt;
 }
 
+}  // namespace
+
 // Newest last, each once.
 void NoteSkipped(std::vector<std::wstring>& kept, const std::vector<std::wstring>& skipped) {
     for (const std::wstring& path : skipped) {
@@ -214,8 +216,6 @@ void NoteSkipped(std::vector<std::wstring>& kept, const std::vector<std::wstring
     }
     if (kept.size() > kSkippedKept) kept.erase(kept.begin(), kept.end() - kSkippedKept);
 }
-
-}  // namespace
 
 SlideshowPlan PlanSlideshow(const SlideshowSettings& settings, SlideshowState state,
                             const std::vector<std::wstring>& pool,

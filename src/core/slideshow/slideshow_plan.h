@@ -53,4 +53,8 @@ SlideshowPlan PlanSlideshow(const SlideshowSettings& settings, SlideshowState st
                             const std::vector<Rect>& monitors, const SlideshowRequest& request,
                             const SlideshowContext& context);
 
+// Notes pictures found unshowable in the state's list of skipped pictures (newest last,
+// each once, the latest kSkippedKept).
+void NoteSkipped(std::vector<std::wstring>& kept, const std::vector<std::wstring>& skipped);
+
 }  // namespace tessera

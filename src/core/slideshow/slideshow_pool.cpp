@@ -32,4 +32,17 @@ std::vector<std::wstring> NaturalPool(std::vector<std::wstring> paths) {
     return pool;
 }
 
+std::vector<std::wstring> JoinPool(std::vector<GatheredSource> sources) {
+    std::vector<std::wstring> pool;
+    std::unordered_set<std::wstring> seen;
+    for (GatheredSource& source : sources) {
+        if (source.natural) source.paths = NaturalPool(std::move(source.paths));
+        for (std::wstring& path : source.paths) {
+            if (!path.empty() && seen.insert(LocaleUpperCase(path)).second)
+                pool.push_back(std::move(path));
+        }
+    }
+    return pool;
+}
+
 }  // namespace tessera

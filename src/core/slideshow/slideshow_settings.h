@@ -1,7 +1,7 @@
 #pragma once
 // What the user chose for the slideshow: where the pictures come from, when they change, in
-// which order, across which monitors and how each is drawn, and the resident's keys, icon and
-// start at logon.
+// which order, across which monitors and how each is drawn, and the resident's keys and icon.
+// Starting at logon is the user's Run key alone (win/system/logon_start.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +28,6 @@ struct SlideshowSettings {
     Color background = kDesktopBackgroundRef;
     bool physical = false;  // the span mode lays the picture over the desk
     SlideshowHotkeys hotkeys{};
-    bool startAtLogon = false;
     bool notificationIcon = true;
     friend bool operator==(const SlideshowSettings&, const SlideshowSettings&) = default;
 

@@ -4,6 +4,7 @@
 
 #include "core/sets/set_values.h"
 #include "core/slideshow/record_text.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 namespace {
@@ -20,7 +21,7 @@ std::wstring Flag(bool on) {
 SlideshowSettings ReadSettings(const std::vector<RecordSection>& sections) {
     const RecordFields fields(sections, kSection);
     if (fields.Optional(L"Format").value_or(std::wstring(kFormat)) != kFormat)
-        throw RecordDamaged{L"この版では読めない形式です"};
+        throw RecordDamaged{Tr(L"この版では読めない形式です")};
     SlideshowSettings settings;
     settings.running = fields.Flag(L"Running", settings.running);
     settings.sources = fields.All(L"Source");
@@ -45,7 +46,6 @@ SlideshowSettings ReadSettings(const std::vector<RecordSection>& sections) {
     settings.physical = fields.Flag(L"Physical", settings.physical);
     for (std::size_t i = 0; i < kHotkeyActionCount; ++i)
         settings.hotkeys[i] = fields.Parsed(kHotkeyKeys[i], ParseHotkey, Hotkey{});
-    settings.startAtLogon = fields.Flag(L"StartAtLogon", settings.startAtLogon);
     settings.notificationIcon = fields.Flag(L"NotificationIcon", settings.notificationIcon);
     return settings;
 }
@@ -68,7 +68,6 @@ std::wstring SlideshowSettingsText(const SlideshowSettings& settings) {
     writer.Add(L"Physical", Flag(settings.physical));
     for (std::size_t i = 0; i < kHotkeyActionCount; ++i)
         writer.Add(kHotkeyKeys[i], HotkeyText(settings.hotkeys[i]));
-    writer.Add(L"StartAtLogon", Flag(settings.startAtLogon));
     writer.Add(L"NotificationIcon", Flag(settings.notificationIcon));
     return writer.Text(false);
 }

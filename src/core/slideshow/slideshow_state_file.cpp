@@ -5,6 +5,7 @@
 
 #include "core/sets/set_values.h"
 #include "core/slideshow/record_text.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 namespace {
@@ -65,16 +66,17 @@ std::vector<SlideshowChange> ReadChanges(const std::vector<RecordSection>& secti
 
 SlideshowState ReadState(const std::vector<RecordSection>& sections) {
     const RecordFields head(sections, L"State");
-    if (head.Text(L"Format") != kFormat) throw RecordDamaged{L"この版では読めない形式です"};
+    if (head.Text(L"Format") != kFormat) throw RecordDamaged{Tr(L"この版では読めない形式です")};
     SlideshowState state;
     for (const std::wstring& text : RecordFields(sections, L"Monitors").All(L"Monitor")) {
         const auto rect = ParseRectText(text);
         if (!rect || rect->Empty() || state.monitors.size() == kMaxLanes)
-            throw RecordDamaged{L"[Monitors] が正しくありません"};
+            throw RecordDamaged{Tr(L"[%1] が正しくありません", L"Monitors")};
         state.monitors.push_back(*rect);
     }
     state.shown = RecordFields(sections, L"Shown").All(L"Lane");
-    if (state.shown.size() > kMaxLanes) throw RecordDamaged{L"[Shown] が正しくありません"};
+    if (state.shown.size() > kMaxLanes)
+        throw RecordDamaged{Tr(L"[%1] が正しくありません", L"Shown")};
     const auto lanes = static_cast<std::int64_t>(state.shown.size());
     state.lastChange = head.Integer(L"LastChange", 0, kLatest);
     state.paused = head.Flag(L"Paused", false);

@@ -1,6 +1,9 @@
 #include "win/resident/notify_icon.h"
 
 #include <algorithm>
+#include <string>
+
+#include "core/text/translation.h"
 
 namespace tessera::win {
 namespace {
@@ -13,11 +16,11 @@ struct MenuItem {
 };
 // A separator goes before "open" and before "quit".
 constexpr MenuItem kItems[] = {
-    {TrayCommand::Next, L"次の壁紙(&N)"},
-    {TrayCommand::Previous, L"前の壁紙(&P)"},
-    {TrayCommand::PauseResume, L"一時停止(&S)"},
-    {TrayCommand::OpenProgram, L"Tessera を開く(&O)"},
-    {TrayCommand::Quit, L"終了(&X)"},
+    {TrayCommand::Next, TrLater(L"次の壁紙(&N)")},
+    {TrayCommand::Previous, TrLater(L"前の壁紙(&P)")},
+    {TrayCommand::PauseResume, TrLater(L"一時停止(&S)")},
+    {TrayCommand::OpenProgram, TrLater(L"Tessera を開く(&O)")},
+    {TrayCommand::Quit, TrLater(L"終了(&X)")},
 };
 
 class ShellArea : public NotificationArea {
@@ -56,8 +59,8 @@ UniqueMenu TrayMenu(bool paused) {
         if (item.command == TrayCommand::OpenProgram || item.command == TrayCommand::Quit)
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         const bool resume = item.command == TrayCommand::PauseResume && paused;
-        AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.command),
-                    resume ? L"再開(&R)" : item.caption);
+        const std::wstring caption = resume ? Tr(L"再開(&R)") : Tr(item.caption);
+        AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(item.command), caption.c_str());
     }
     SetMenuDefaultItem(menu.get(), static_cast<UINT>(TrayCommand::OpenProgram), FALSE);
     return menu;
@@ -90,6 +93,20 @@ bool NotifyIcon::Show(const std::wstring& tip) {
 
 bool NotifyIcon::SetTip(const std::wstring& tip) {
     return shown_ && Area().Notify(NIM_MODIFY, Data(NIF_TIP | NIF_SHOWTIP, tip));
+}
+
+bool NotifyIcon::Tell(const std::wstring& title, const std::wstring& text) {
+    if (!shown_) return false;
+    NOTIFYICONDATAW data = Data(NIF_INFO, L"");
+    const auto copy = [](const std::wstring& from, wchar_t* to, std::size_t size) {
+        const std::size_t length = std::min(from.size(), size - 1);
+        std::copy_n(from.begin(), length, to);
+        to[length] = L'\0';
+    };
+    copy(title, data.szInfoTitle, std::size(data.szInfoTitle));
+    copy(text, data.szInfo, std::size(data.szInfo));
+    data.dwInfoFlags = NIIF_WARNING;
+    return Area().Notify(NIM_MODIFY, data);
 }
 
 void NotifyIcon::Hide() {

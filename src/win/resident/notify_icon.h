@@ -45,6 +45,8 @@ public:
     // Adds the icon, or adds it again after the shell restarted (TaskbarCreated).
     bool Show(const std::wstring& tip);
     bool SetTip(const std::wstring& tip);
+    // A warning in a balloon at the icon (a notification on newer systems).
+    bool Tell(const std::wstring& title, const std::wstring& text);
     void Hide();
     bool Shown() const { return shown_; }
 

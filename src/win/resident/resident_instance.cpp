@@ -1,6 +1,15 @@
 #include "win/resident/resident_instance.h"
 
+#include "win/system/logon_start.h"
+
 namespace tessera::win {
+namespace {
+
+// Created by the starter, signalled by the resident; it exists while the starter waits.
+constexpr wchar_t kListeningEvent[] = L"Local\\TesseraResidentListening";
+constexpr DWORD kListenMs = 10'000;
+
+}  // namespace
 
 // The mutex is only ever named, never waited on: it exists while its first creator holds a
 // handle, and the system closes that handle however the resident ends.
@@ -8,6 +17,28 @@ std::optional<ResidentInstance> ResidentInstance::Claim(const std::wstring& name
     UniqueKernelHandle mutex(CreateMutexW(nullptr, FALSE, name.c_str()));
     if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) return std::nullopt;
     return ResidentInstance(std::move(mutex));
+}
+
+void ResidentInstance::SignalListening() const {
+    const UniqueKernelHandle event(OpenEventW(EVENT_MODIFY_STATE, FALSE, kListeningEvent));
+    if (event) SetEvent(event.get());
+}
+
+// Without a console of its own: a console program started so gets no console window.
+bool StartResident(const std::wstring& program, const std::wstring& arguments) {
+    const UniqueKernelHandle listening(CreateEventW(nullptr, TRUE, FALSE, kListeningEvent));
+    if (!listening) return false;
+    ResetEvent(listening.get());
+    std::wstring command = QuotedCommand(program, arguments);
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
+                        CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    const UniqueKernelHandle thread(process.hThread), handle(process.hProcess);
+    const HANDLE waited[] = {listening.get(), handle.get()};
+    return WaitForMultipleObjects(2, waited, FALSE, kListenMs) == WAIT_OBJECT_0;
 }
 
 }  // namespace tessera::win

@@ -11,15 +11,18 @@
 namespace tessera::win {
 
 struct ResidentRequest {
-    // "next", "previous", "pause", "resume", "status", "stop", "reload" or "quit".
+    // "next", "previous", "pause", "resume", "status", "start" (the slideshow set up anew
+    // goes on from where it stands), "restart" (it begins a new round), "stop", "reload"
+    // (the settings changed), "follow" (follow the monitors from now on) or "quit".
     std::wstring command;
     int monitor = -1;  // an index from 0; -1: as the mode says
     friend bool operator==(const ResidentRequest&, const ResidentRequest&) = default;
 };
 
 struct ResidentAnswer {
-    int exitCode = 0;   // as tessera-cli's
-    std::wstring text;  // for the console, lines ended by "\n"
+    int exitCode = 0;    // as tessera-cli's
+    std::wstring out;    // for the standard output, lines ended by "\n"
+    std::wstring error;  // for the error output, the same
     friend bool operator==(const ResidentAnswer&, const ResidentAnswer&) = default;
 };
 

@@ -22,6 +22,14 @@ std::wstring SlideshowStatePath(const std::wstring& settingsFile) {
     return ChangeFileExtension(settingsFile, L".slideshow.state");
 }
 
+std::wstring SlideshowListPath(const std::wstring& settingsFile) {
+    return ChangeFileExtension(settingsFile, L".list");
+}
+
+std::wstring SlideshowWallpaperPath(const std::wstring& settingsFile) {
+    return ChangeFileExtension(settingsFile, L".slideshow.bmp");
+}
+
 std::optional<std::variant<SlideshowSettings, std::wstring>> ReadSlideshowSettings(
     const std::wstring& path) {
     if (!IsFile(path)) return std::nullopt;

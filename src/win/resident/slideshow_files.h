@@ -14,6 +14,10 @@ namespace tessera::win {
 
 std::wstring SlideshowSettingsPath(const std::wstring& settingsFile);
 std::wstring SlideshowStatePath(const std::wstring& settingsFile);
+// The selection page's list ("tessera.list"), the pictures of a slideshow without sources.
+std::wstring SlideshowListPath(const std::wstring& settingsFile);
+// The wallpaper file every step writes and registers ("tessera.slideshow.bmp").
+std::wstring SlideshowWallpaperPath(const std::wstring& settingsFile);
 
 // Nothing when there is no file (no slideshow was ever set up); else the settings or why
 // they cannot be used (Japanese, one line).

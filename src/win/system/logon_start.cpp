@@ -27,7 +27,8 @@ bool RemoveLogonCommand(const std::wstring& valueName) {
 }
 
 std::wstring QuotedCommand(const std::wstring& program, const std::wstring& arguments) {
-    return L"\"" + program + L"\" " + arguments;
+    const std::wstring quoted = L"\"" + program + L"\"";
+    return arguments.empty() ? quoted : quoted + L" " + arguments;
 }
 
 }  // namespace tessera::win

@@ -15,7 +15,7 @@ bool SetLogonCommand(const std::wstring& valueName, const std::wstring& command)
 // True when the value is gone (also when it never was).
 bool RemoveLogonCommand(const std::wstring& valueName);
 
-// `program` quoted, then the arguments: "C:\x y\tessera-cli.exe" follow --watch.
+// `program` quoted, then the arguments if any: "C:\x y\tessera-cli.exe" follow --watch.
 std::wstring QuotedCommand(const std::wstring& program, const std::wstring& arguments);
 
 }  // namespace tessera::win
