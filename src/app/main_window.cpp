@@ -6,6 +6,7 @@
 
 #include "app/first_window.h"
 #include "app/program.h"
+#include "core/text/translation.h"
 #include "ui/handler_depth.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/ini_bounds.h"
@@ -53,7 +54,7 @@ TApp_TOOLWallpaper::~TApp_TOOLWallpaper() {
 }
 
 bool TApp_TOOLWallpaper::Create() {
-    if (!CreateWindowOfClass(L"TApp_TOOLWallpaper", L"壁紙設定",
+    if (!CreateWindowOfClass(L"TApp_TOOLWallpaper", Tr(L"壁紙設定"),
                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0,
                              win::ToWinRect(FirstWindowBounds()), nullptr)) {
         return false;
@@ -70,13 +71,14 @@ void TApp_TOOLWallpaper::FormCreate() {
         throw std::runtime_error("the main window's tabs cannot be created");
     }
     Dock().Add(pageControl_.Handle(), ui::Align::Client);
-    pageControl_.Insert(kCreateTab, L"壁紙作成");
-    pageControl_.Insert(kSetTab, L"壁紙選択");
+    pageControl_.Insert(kCreateTab, Tr(L"壁紙作成"));
+    pageControl_.Insert(kSetTab, Tr(L"壁紙選択"));
     pageControl_.onChange = [this] { PageControl1Change(); };
     SetFontSpec(ui::FontSpec{});
 
     follow_.SetSettingsFile(settingsFileName_);
     follow_.onChanged = [this] { SyncFollowOptions(); };
+    language_.onChanged = [this] { SyncLanguageChoice(); };
     setPage_ = std::make_unique<TApp_TOOLWallpaperSet>(this, context_);
     setPage_->SetListFileName(listFileName_);
     if (!setPage_->Create(tabSheetSet_.Handle()))
@@ -88,6 +90,7 @@ void TApp_TOOLWallpaper::FormCreate() {
     OnResize();
     LoadSettings();
     SyncFollowOptions();
+    SyncLanguageChoice();
 }
 
 // After the selection page took the wallpaper registered so far into its list, before the
@@ -100,6 +103,11 @@ void TApp_TOOLWallpaper::FollowAtStart() {
 void TApp_TOOLWallpaper::SyncFollowOptions() {
     if (setPage_) setPage_->SyncFollowOptions();
     if (createPage_) createPage_->SyncFollowOptions();
+}
+
+void TApp_TOOLWallpaper::SyncLanguageChoice() {
+    if (setPage_) setPage_->SyncLanguageChoice();
+    if (createPage_) createPage_->SyncLanguageChoice();
 }
 
 void TApp_TOOLWallpaper::DockPage(WallpaperPage& page, ui::Panel& sheet) {
@@ -200,15 +208,17 @@ void TApp_TOOLWallpaper::LoadSettings() {
     const std::unique_ptr<TMyIniFile> file = OpenSettings();
     // A line of the file the settings could not take (the list itself shows nothing).
     if (const std::wstring_view failure = InsertionMessage(file->LoadOutcome()); !failure.empty())
-        win::ShowInfo(failure);
+        win::ShowInfo(Tr(failure));
     {
         const KeepBounds asStored(*this);
         win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
     }
     follow_.Load(*file);
+    language_.Load(*file);
     if (setPage_) setPage_->LoadSettings(*file);
     if (createPage_) createPage_->LoadSettings(*file);
     SyncFollowOptions();
+    SyncLanguageChoice();
 }
 
 void TApp_TOOLWallpaper::SaveSettings() {
@@ -220,10 +230,11 @@ void TApp_TOOLWallpaper::SaveSettings() {
         win::WriteBounds(*file, kBoundsSection, Name(), Handle());
     }
     follow_.Save(*file);
+    language_.Save(*file);
     if (setPage_) setPage_->SaveSettings(*file);
     if (createPage_) createPage_->SaveSettings(*file);
     if (file->Save() == TMyIniFile::SaveResult::Failed)
-        saveFailures_.Add(L"設定ファイル", file->FileName(), win::LastTextWriteError());
+        saveFailures_.Add(Tr(L"設定ファイル"), file->FileName(), win::LastTextWriteError());
 }
 
 void TApp_TOOLWallpaper::SaveEverything() {
@@ -293,7 +304,7 @@ void TApp_TOOLWallpaper::OnDisplayChange() {
 
 void TApp_TOOLWallpaper::AskAboutDisplayChange() {
     MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
-    const int answer = win::AskYesNo(kDisplayChangeQuestion);
+    const int answer = win::AskYesNo(Tr(kDisplayChangeQuestion));
     if (!createPage_) return;
     ui::Action& reload = createPage_->ActionFor(CreateCommand::FileReloadMonitorInfo);
     if (answer == IDYES) {

@@ -17,6 +17,7 @@
 #include "core/ini_file.h"
 #include "core/param.h"
 #include "core/screen.h"
+#include "core/text/translation.h"
 #include "ui/controls/tab_control.h"
 #include "ui/form.h"
 #include "ui/long_work.h"
@@ -26,11 +27,11 @@ namespace tessera::app {
 
 class TApp_TOOLWallpaper : public ui::Form {
 public:
-    static constexpr wchar_t kDisplayChangeQuestion[] =
+    static constexpr const wchar_t* kDisplayChangeQuestion = TrLater(
         L"モニター情報が変更されました。壁紙画像をリセットします\rよろしいですか\r\r"
         L"[はい] \u3000でリセットを行います\r\u3000壁紙画像の内容は失われます\r"
         L"[いいえ] でリセットを行いません\r"
-        L"\u3000引き続き作業を行えますが「モニター情報更新」を行うまで「壁紙に設定」は行えません";
+        L"\u3000引き続き作業を行えますが「モニター情報更新」を行うまで「壁紙に設定」は行えません");
 
     // The monitors are read and the command line taken as the window is made.
     TApp_TOOLWallpaper();
@@ -89,6 +90,7 @@ private:
     // The desktop made again for the monitors of the moment, before the pages read it.
     void FollowAtStart();
     void SyncFollowOptions();
+    void SyncLanguageChoice();
     void DockPage(WallpaperPage& page, ui::Panel& sheet);
     void LayoutSheets();
     std::unique_ptr<TMyIniFile> OpenSettings() const;
@@ -97,7 +99,8 @@ private:
     TMyScreen screen_;
     TMyParam param_;
     MonitorFollow follow_{longWork_};
-    PageContext context_{longWork_, screen_, param_, follow_};
+    LanguageChoice language_;
+    PageContext context_{longWork_, screen_, param_, follow_, language_};
     SaveFailures saveFailures_;
     std::wstring settingsFileName_;
     std::wstring listFileName_;

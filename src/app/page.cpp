@@ -2,10 +2,12 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/user_guide.h"
 #include "app/version_dialog.h"
+#include "core/text/translation.h"
 #include "ui/status_bar.h"
 #include "ui/tool_bar.h"
 #include "win/system/drop_files.h"
@@ -18,6 +20,17 @@ constexpr UINT kStatusBarId = 102;
 
 using enum PageCommand;
 
+// The entries of the language menu and the setting each stands for (nothing: "auto").
+struct LanguageCommand {
+    PageCommand command;
+    std::optional<InterfaceLanguage> setting;
+};
+constexpr LanguageCommand kLanguageCommands[] = {
+    {LanguageAuto, std::nullopt},
+    {LanguageJapanese, InterfaceLanguage::Japanese},
+    {LanguageEnglish, InterfaceLanguage::English},
+};
+
 constexpr std::size_t kSharedCount =
     static_cast<UINT>(EndOfPageCommands) - static_cast<UINT>(FileExit);
 
@@ -27,78 +40,98 @@ constexpr std::array<ui::ActionSpec, kSharedCount> SharedActions(const PageComma
     constexpr unsigned kCheck = ui::kActionCheckable | kBusy;
     constexpr unsigned kOn = ui::kActionCheckable | ui::kActionChecked | kBusy;
     constexpr unsigned kOff = ui::kActionDisabled | kBusy;
+    constexpr int kLanguageGroup = 1;
     return {{
         {.command = FileExit,
          .name = L"Action_FileExit",
-         .caption = L"終了(&X)",
-         .hint = L"プログラム終了",
+         .caption = TrLater(L"終了(&X)"),
+         .hint = TrLater(L"プログラム終了"),
          .shortcut = style.exitShortcut,
          .flags = kBusy},
         {.command = HelpVersionInfo,
          .name = L"Action_HelpVersionInfo",
          .caption = style.versionCaption,
-         .hint = L"バージョン情報",
+         .hint = TrLater(L"バージョン情報"),
          .imageIndex = style.versionImage,
          .shortcut = {VK_F1},
          .flags = kBusy},
         {.command = ShowToolBar,
          .name = L"Action_ShowToolBar",
-         .caption = L"ツールバー(&B)",
-         .hint = L"ツールバーの表示のON/OFF",
+         .caption = TrLater(L"ツールバー(&B)"),
+         .hint = TrLater(L"ツールバーの表示のON/OFF"),
          .imageIndex = ToolImage::ToolBar,
          .flags = kOn},
         {.command = ShowStatusBar,
          .name = L"Action_ShowStatusBar",
-         .caption = L"ステータスバー(&S)",
-         .hint = L"ステータスバーの表示のON/OFF",
+         .caption = TrLater(L"ステータスバー(&S)"),
+         .hint = TrLater(L"ステータスバーの表示のON/OFF"),
          .imageIndex = ToolImage::StatusBar,
          .flags = kOn},
         {.command = ShowPopupHint,
          .name = L"Action_ShowPopupHint",
-         .caption = L"ヒントをポップアップ表示(&H)",
-         .hint = L"ヒントのポップアップ表示のON/OFF",
+         .caption = TrLater(L"ヒントをポップアップ表示(&H)"),
+         .hint = TrLater(L"ヒントのポップアップ表示のON/OFF"),
          .imageIndex = ToolImage::Hint,
          .flags = kOn},
         // The zoom commands are usable only while a preview has the focus.
         {.command = ZoomUp,
          .name = L"Action_ZoomUp",
-         .caption = L"拡大(&U)",
-         .hint = L"画像の表示倍率アップ",
+         .caption = TrLater(L"拡大(&U)"),
+         .hint = TrLater(L"画像の表示倍率アップ"),
          .imageIndex = ToolImage::ZoomIn,
          .flags = kOff},
         {.command = ZoomDown,
          .name = L"Action_ZoomDown",
-         .caption = L"縮小(&D)",
-         .hint = L"画像の表示倍率ダウン",
+         .caption = TrLater(L"縮小(&D)"),
+         .hint = TrLater(L"画像の表示倍率ダウン"),
          .imageIndex = ToolImage::ZoomOut,
          .flags = kOff},
         {.command = Zoom100,
          .name = L"Action_Zoom100",
-         .caption = L"実寸表示(&1)",
-         .hint = L"画像を実寸表示",
+         .caption = TrLater(L"実寸表示(&1)"),
+         .hint = TrLater(L"画像を実寸表示"),
          .imageIndex = ToolImage::ActualSize,
          .flags = kOff},
         {.command = ZoomAlwaysFit,
          .name = L"Action_ZoomAlwaysFit",
-         .caption = L"オートサイズ(&A)",
-         .hint = L"画像を表示領域のサイズに合わせて自動調整する",
+         .caption = TrLater(L"オートサイズ(&A)"),
+         .hint = TrLater(L"画像を表示領域のサイズに合わせて自動調整する"),
          .imageIndex = ToolImage::Fit,
          .flags = kCheck | kOff},
         // The main window's follow options, the same in both pages' menus.
         {.command = FollowMonitors,
          .name = L"Action_FollowMonitors",
-         .caption = L"モニター構成が変わったら壁紙を合わせる(&M)",
-         .hint = L"モニター構成が変わったら、その構成で設定した壁紙に自動で切り替える",
+         .caption = TrLater(L"モニター構成が変わったら壁紙を合わせる(&M)"),
+         .hint = TrLater(L"モニター構成が変わったら、その構成で設定した壁紙に自動で切り替える"),
          .flags = kOn},
         {.command = FollowNewMonitors,
          .name = L"Action_FollowNewMonitors",
-         .caption = L"初めてのモニターにプライマリモニターの壁紙(&N)",
-         .hint = L"初めてのモニターに、背景色ではなくプライマリモニターの壁紙を表示する",
+         .caption = TrLater(L"初めてのモニターにプライマリモニターの壁紙(&N)"),
+         .hint = TrLater(L"初めてのモニターに、背景色ではなくプライマリモニターの壁紙を表示する"),
          .flags = kCheck},
         {.command = FollowAtLogon,
          .name = L"Action_FollowAtLogon",
-         .caption = L"ログオン時に壁紙の追従を開始(&L)",
-         .hint = L"プログラムを閉じていても、モニター構成が変わったら壁紙を合わせる",
+         .caption = TrLater(L"ログオン時に壁紙の追従を開始(&L)"),
+         .hint = TrLater(L"プログラムを閉じていても、モニター構成が変わったら壁紙を合わせる"),
+         .flags = kCheck},
+        // The language of the next start.
+        {.command = LanguageAuto,
+         .name = L"Action_LanguageAuto",
+         .caption = TrLater(L"自動"),
+         .hint = TrLater(L"Windows の表示言語で表示する (次回の起動から)"),
+         .groupIndex = kLanguageGroup,
+         .flags = kCheck},
+        {.command = LanguageJapanese,
+         .name = L"Action_LanguageJapanese",
+         .caption = TrLater(L"日本語"),
+         .hint = TrLater(L"日本語で表示する (次回の起動から)"),
+         .groupIndex = kLanguageGroup,
+         .flags = kCheck},
+        {.command = LanguageEnglish,
+         .name = L"Action_LanguageEnglish",
+         .caption = TrLater(L"English"),
+         .hint = TrLater(L"英語で表示する (次回の起動から)"),
+         .groupIndex = kLanguageGroup,
          .flags = kCheck},
     }};
 }
@@ -119,7 +152,12 @@ std::vector<ui::MenuItemSpec> MenuItems(const PageTables& tables) {
                      {.level = 1, .command = FollowMonitors},
                      {.level = 1, .command = FollowNewMonitors},
                      {.level = 1, .command = FollowAtLogon},
-                     {.caption = L"ヘルプ(&H)", .name = L"MenuItem_Help"},
+                     {.level = 1, .caption = ui::kSeparator},
+                     {.level = 1, .caption = TrLater(L"言語(&G)"), .name = L"MenuItem_Language"},
+                     {.level = 2, .command = LanguageAuto},
+                     {.level = 2, .command = LanguageJapanese},
+                     {.level = 2, .command = LanguageEnglish},
+                     {.caption = TrLater(L"ヘルプ(&H)"), .name = L"MenuItem_Help"},
                      {.level = 1, .command = HelpVersionInfo},
                  });
     return items;
@@ -146,7 +184,7 @@ WallpaperPage::WallpaperPage(const PageTables& tables, ui::Component* owner,
 WallpaperPage::~WallpaperPage() = default;
 
 bool WallpaperPage::Create(HWND parent) {
-    if (!CreateWindowOfClass(L"TApp_TOOLWallpaperPage", tables_.caption,
+    if (!CreateWindowOfClass(L"TApp_TOOLWallpaperPage", Tr(tables_.caption),
                              WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
                              RECT{0, 0, 0, 0}, parent)) {
         return false;
@@ -183,6 +221,8 @@ void WallpaperPage::BindSharedCommands() {
     Bind(FollowMonitors, &Self::Action_FollowMonitorsExecute);
     Bind(FollowNewMonitors, &Self::Action_FollowNewMonitorsExecute);
     Bind(FollowAtLogon, &Self::Action_FollowAtLogonExecute);
+    for (const auto& [command, setting] : kLanguageCommands)
+        Bind(command, &Self::Action_LanguageExecute);
 }
 
 void WallpaperPage::SyncFollowOptions() {
@@ -206,6 +246,18 @@ void WallpaperPage::Action_FollowNewMonitorsExecute() {
 
 void WallpaperPage::Action_FollowAtLogonExecute() {
     Follow().SetStartAtLogon(ActionFor(FollowAtLogon).Checked());
+}
+
+void WallpaperPage::SyncLanguageChoice() {
+    for (const auto& [command, setting] : kLanguageCommands)
+        ActionFor(command).SetChecked(setting == context_.language.Setting());
+}
+
+// The radio mark has moved to the entry chosen already.
+void WallpaperPage::Action_LanguageExecute() {
+    for (const auto& [command, setting] : kLanguageCommands) {
+        if (ActionFor(command).Checked()) return context_.language.Choose(setting);
+    }
 }
 
 // Shows or hides the tool bar and the status bar and switches the pop-up hints.
@@ -267,7 +319,7 @@ void WallpaperPage::Action_FileExitExecute() {
 // The address is the user guide beside the program; without one the dialog says so.
 void WallpaperPage::Action_HelpVersionInfoExecute() {
     const std::wstring guide = UserGuideAddress();
-    if (guide.empty()) GetVersionInfoDialog().SetVersionMemo(kUserGuideMissing);
+    if (guide.empty()) GetVersionInfoDialog().SetVersionMemo(UserGuideMissing());
     ShowVersionInfo(guide);
 }
 

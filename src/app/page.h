@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/follow/monitor_follow.h"
+#include "app/language_choice.h"
 #include "app/save_failures.h"
 #include "core/ini_file.h"
 #include "core/param.h"
@@ -40,6 +41,9 @@ enum class PageCommand : UINT {
     FollowMonitors,
     FollowNewMonitors,
     FollowAtLogon,
+    LanguageAuto,
+    LanguageJapanese,
+    LanguageEnglish,
     EndOfPageCommands
 };
 
@@ -80,13 +84,15 @@ struct PageTables {
 };
 
 // What the main window gives its pages, and outlives them: the window's long work, the
-// monitors the wallpapers are made for, the program's command line, and the following of
-// the monitors that remembers every wallpaper set.
+// monitors the wallpapers are made for, the program's command line, the following of
+// the monitors that remembers every wallpaper set, and the language chosen for the next
+// start.
 struct PageContext {
     ui::LongWork& work;
     TMyScreen& screen;
     const TMyParam& param;
     MonitorFollow& follow;
+    LanguageChoice& language;
 };
 
 class WallpaperPage : public ui::Form {
@@ -120,6 +126,8 @@ public:
 
     // The check marks of the follow options as the options are now.
     void SyncFollowOptions();
+    // The check mark of the language entry as the choice is now.
+    void SyncLanguageChoice();
 
     ui::LongWork& Work() const { return context_.work; }
     MonitorFollow& Follow() const { return context_.follow; }
@@ -164,6 +172,7 @@ private:
     void Action_FollowMonitorsExecute();
     void Action_FollowNewMonitorsExecute();
     void Action_FollowAtLogonExecute();
+    void Action_LanguageExecute();
     void ZoomBy(int step);
 
     const PageTables& tables_;

@@ -23,7 +23,7 @@ std::wstring Joined(const std::vector<std::wstring>& texts) {
 
 std::wstring SaveFailures::Text(const std::wstring& what, const std::wstring& path,
                                 const std::wstring& reason) {
-    return what + L"を保存できませんでした\r" + path + L"\r" + reason;
+    return Tr(L"%1を保存できませんでした\r%2\r%3", what, path, reason);
 }
 
 void SaveFailures::Add(const std::wstring& what, const std::wstring& path, unsigned long error) {
@@ -61,7 +61,7 @@ void SaveFailures::ShowFromLastSession() {
     } catch (const win::RegistryError&) {
     }
     win::DeleteRegValue(HKEY_CURRENT_USER, key_, kValueName);
-    if (kept && !kept->empty()) win::ShowInfo(std::wstring(kLastSessionIntro) + kSeparator + *kept);
+    if (kept && !kept->empty()) win::ShowInfo(Tr(kLastSessionIntro) + kSeparator + *kept);
 }
 
 }  // namespace tessera::app

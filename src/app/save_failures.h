@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translation.h"
+
 namespace tessera::app {
 
 class SaveFailures {
 public:
     static constexpr wchar_t kDefaultKey[] = L"Software\\Tessera";
     static constexpr wchar_t kValueName[] = L"UnsavedFiles";
-    static constexpr wchar_t kLastSessionIntro[] =
-        L"前回の終了時に次のファイルを保存できませんでした";
+    static constexpr const wchar_t* kLastSessionIntro =
+        TrLater(L"前回の終了時に次のファイルを保存できませんでした");
 
     // key: under HKEY_CURRENT_USER.
     explicit SaveFailures(std::wstring key = kDefaultKey) : key_(std::move(key)) {}

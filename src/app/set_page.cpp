@@ -8,6 +8,7 @@
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
 #include "app/set/wallpaper_apply.h"
+#include "core/text/translation.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
 #include "win/files/image_list_files.h"
@@ -23,8 +24,8 @@ using enum PageCommand;
 using enum SetCommand;
 
 // The style menu's entries, in the order of the style combo.
-constexpr const wchar_t* kStyleEntries[] = {L"中央に表示(&C)", L"並べて表示(&T)",
-                                            L"拡大して表示(&S)"};
+constexpr const wchar_t* kStyleEntries[] = {TrLater(L"中央に表示(&C)"), TrLater(L"並べて表示(&T)"),
+                                            TrLater(L"拡大して表示(&S)")};
 
 constexpr int kInnerHeight = 265;
 constexpr int kControlWidth = 187;
@@ -151,9 +152,9 @@ void TApp_TOOLWallpaperSet::BindCommands() {
     panel.Button_WallpaperSet().onClick = [this] { Action_WallpaperSetExecute(); };
     panel.Button_FileOpenFile().onClick = [this] { ActionFor(FileOpenFile).Execute(); };
     panel.Button_FileOpenFolder().onClick = [this] { ActionFor(FileOpenFolder).Execute(); };
-    SetHint(panel.ComboBox_SelStyle().Handle(), L"壁紙の表示スタイルを選択");
-    SetHint(panel.ColorBox_SelColor().Handle(), L"背景色選択");
-    SetHint(panel.Button_WallpaperSet().Handle(), L"読み込んだ画像を壁紙に適用");
+    SetHint(panel.ComboBox_SelStyle().Handle(), Tr(L"壁紙の表示スタイルを選択"));
+    SetHint(panel.ColorBox_SelColor().Handle(), Tr(L"背景色選択"));
+    SetHint(panel.Button_WallpaperSet().Handle(), Tr(L"読み込んだ画像を壁紙に適用"));
     SetHint(panel.Button_FileOpenFile().Handle(), ActionFor(FileOpenFile).Hint());
     SetHint(panel.Button_FileOpenFolder().Handle(), ActionFor(FileOpenFolder).Hint());
 }
@@ -171,7 +172,7 @@ void TApp_TOOLWallpaperSet::WirePreview() {
     grid.onDoubleClick = [this](Point) { Image_WallpaperDblClick(); };
     grid.onContextMenu = [this](Point at) { previewMenu_->Popup(Handle(), {at.x, at.y}); };
     pane.Icon().onDoubleClick = [this] { Image_WallpaperIconDblClick(); };
-    SetHint(pane.Icon().Handle(), L"ダブルクリックで実寸表示とオートサイズを切り替え");
+    SetHint(pane.Icon().Handle(), Tr(L"ダブルクリックで実寸表示とオートサイズを切り替え"));
 }
 
 void TApp_TOOLWallpaperSet::SetEnablingRules() {
@@ -213,7 +214,7 @@ void TApp_TOOLWallpaperSet::FillStyleAndColorMenus() {
     ui::Menu& menu = *MainMenu();
     const HMENU styles = menu.EnsureSubMenu(SetMenuSlot::Style);
     for (int i = 0; i < static_cast<int>(std::size(kStyleEntries)); ++i) {
-        menu.AddEntry(styles, {.caption = kStyleEntries[i],
+        menu.AddEntry(styles, {.caption = Tr(kStyleEntries[i]),
                                .namePrefix = menu.Item(SetMenuSlot::Style).Name(),
                                .tag = i,
                                .radio = true,
@@ -299,7 +300,7 @@ void TApp_TOOLWallpaperSet::GatheringMerged(Insertion outcome) {
 
 // The list shows nothing itself, since it may be filled on a worker (my_wstrings.h).
 void TApp_TOOLWallpaperSet::TellInsertionFailure(Insertion outcome) {
-    if (InsertionFailed(outcome)) win::ShowInfo(InsertionMessage(outcome));
+    if (InsertionFailed(outcome)) win::ShowInfo(Tr(InsertionMessage(outcome)));
 }
 
 void TApp_TOOLWallpaperSet::StopLongWork() {
@@ -324,14 +325,14 @@ void TApp_TOOLWallpaperSet::BusyChanged(bool busy) {
 void TApp_TOOLWallpaperSet::ShowActivity(int found) {
     std::wstring activity;
     if (gathering_.Scanning()) {
-        activity = L"画像ファイルを検索しています… " + std::to_wstring(std::max(found, 0)) +
-                   L" 個見つかりました (Esc で中止)";
+        activity = Tr(L"画像ファイルを検索しています… %1 個見つかりました (Esc で中止)",
+                      std::max(found, 0));
     } else if (gathering_.Merging()) {
-        activity = L"見つかった画像ファイルをリストに追加しています…";
+        activity = Tr(L"見つかった画像ファイルをリストに追加しています…");
     } else if (listSort_.Running()) {
-        activity = L"リストをソートしています… (Esc で中止)";
+        activity = Tr(L"リストをソートしています… (Esc で中止)");
     } else if (Work().Busy()) {
-        activity = L"ファイルを処理しています… (Esc で中止)";
+        activity = Tr(L"ファイルを処理しています… (Esc で中止)");
     }
     Status()->SetActivity(activity);
 }
@@ -370,7 +371,8 @@ void TApp_TOOLWallpaperSet::ListBox_BmpListClick() {
     if (entries_.Count() == 0) return;
     const int row = listBox_.Caret();
     if (row >= 0 && row < entries_.Count() && !win::IsFile(entries_.At(row))) {
-        if (win::AskYesNo(entries_.At(row) + L"\rは存在しません。削除しますか") != IDYES) return;
+        if (win::AskYesNo(Tr(L"%1\rは存在しません。削除しますか", entries_.At(row))) != IDYES)
+            return;
         const int count = entries_.Count();
         RemoveEntries(false);
         if (entries_.Count() != count) return;
@@ -405,7 +407,7 @@ void TApp_TOOLWallpaperSet::RemoveEntries(bool fromUser) {
     const std::vector<int> highlighted = listBox_.SelectedIndices();
     if (!highlighted.empty()) {
         if (fromUser &&
-            win::AskYesNo(L"選択されている画像ファイルをリストから削除しますか") != IDYES)
+            win::AskYesNo(Tr(L"選択されている画像ファイルをリストから削除しますか")) != IDYES)
             return;
         current -= static_cast<int>(std::count_if(highlighted.begin(), highlighted.end(),
                                                   [current](int row) { return row < current; }));
@@ -414,7 +416,7 @@ void TApp_TOOLWallpaperSet::RemoveEntries(bool fromUser) {
         const int focus = listBox_.Caret();
         if (focus < 0) return;
         if (fromUser &&
-            win::AskYesNo(L"表示されている画像ファイルをリストから削除しますか") != IDYES)
+            win::AskYesNo(Tr(L"表示されている画像ファイルをリストから削除しますか")) != IDYES)
             return;
         if (focus < current) --current;
         entries_.Delete(focus);

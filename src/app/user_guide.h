@@ -8,11 +8,8 @@
 
 namespace tessera::app {
 
-// Shown in the version dialog when the program's folder holds no guide. The page still
-// shows this Japanese text; UserGuideMissing() is the same message in the interface's
-// language.
-inline constexpr wchar_t kUserGuideMissing[] =
-    L"ユーザーガイド (guide.html) が tessera.exe と同じフォルダーにありません。";
+// Shown in the version dialog when the program's folder holds no guide, in the
+// interface's language.
 std::wstring UserGuideMissing();
 
 // The guide in `folder` (with its trailing separator): the HTML rendering in `language`,

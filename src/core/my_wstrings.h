@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/text_mark.h"
 #include "core/text_encoding.h"
 
 // <windows.h> defines GetObject as a macro; the list's member keeps its own name, and
@@ -31,9 +32,10 @@ using TMyWStringsNotify = std::function<void(TMyWStrings& list)>;
 
 enum TMyDuplicates : int { dupIgnore = 0, dupAccept = 1, dupError = 2 };
 
-inline constexpr wchar_t kDuplicateMessage[] = L"文字列リストは重複を許しません";
-inline constexpr wchar_t kOutOfMemoryMessage[] = L"データが大きすぎて操作が完了できませんでした";
-inline constexpr wchar_t kOperationFailedMessage[] = L"操作が完了できませんでした";
+inline constexpr const wchar_t* kDuplicateMessage = TrLater(L"文字列リストは重複を許しません");
+inline constexpr const wchar_t* kOutOfMemoryMessage =
+    TrLater(L"データが大きすぎて操作が完了できませんでした");
+inline constexpr const wchar_t* kOperationFailedMessage = TrLater(L"操作が完了できませんでした");
 
 // What became of a line handed to the list. A refused duplicate, a lack of memory and any
 // other failure leave the list as it was. The list itself shows nothing, since it may be
@@ -44,7 +46,7 @@ enum class Insertion { Inserted, Skipped, Refused, OutOfMemory, Failed };
 constexpr bool InsertionFailed(Insertion insertion) {
     return insertion >= Insertion::Refused;
 }
-// The message for a failed insertion; empty for one that did not fail.
+// The message for a failed insertion, in Japanese for Tr; empty for one that did not fail.
 std::wstring_view InsertionMessage(Insertion insertion);
 // The first failure of two outcomes in their order.
 constexpr Insertion FirstFailure(Insertion first, Insertion then) {

@@ -9,6 +9,7 @@
 #include "core/desk/physical_layout.h"
 #include "core/geometry.h"
 #include "core/screen.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 
@@ -57,20 +58,24 @@ struct WallpaperParams {
     friend bool operator==(const WallpaperParams&, const WallpaperParams&) = default;
 };
 
-// List entries: the creation page shows all styles, the selection page the first three;
-// the position list's index is the ImagePosition value (Offset has no entry).
+// List entries, looked up with Tr where they are shown: the creation page shows all styles, the
+// selection page the first three; the position list's index is the ImagePosition value (Offset has
+// no entry).
 inline constexpr std::array<std::wstring_view, 6> kDisplayStyleLabels = {
-    L"中央に表示",         L"並べて表示",           L"拡大して表示",
-    L"フルスクリーン表示", L"隙間なく拡大して表示", L"デスクトップ全体に拡大",
+    TrLater(L"中央に表示"),           TrLater(L"並べて表示"),
+    TrLater(L"拡大して表示"),         TrLater(L"フルスクリーン表示"),
+    TrLater(L"隙間なく拡大して表示"), TrLater(L"デスクトップ全体に拡大"),
 };
 inline constexpr std::size_t kSelectionPageStyleCount = 3;
 inline constexpr std::array<std::wstring_view, 10> kImagePositionLabels = {
-    L"デフォルト", L"中央に置く",   L"左に寄せる",   L"右に寄せる",   L"上に寄せる",
-    L"下に寄せる", L"左上に寄せる", L"左下に寄せる", L"右上に寄せる", L"右下に寄せる",
+    TrLater(L"デフォルト"),   TrLater(L"中央に置く"),   TrLater(L"左に寄せる"),
+    TrLater(L"右に寄せる"),   TrLater(L"上に寄せる"),   TrLater(L"下に寄せる"),
+    TrLater(L"左上に寄せる"), TrLater(L"左下に寄せる"), TrLater(L"右上に寄せる"),
+    TrLater(L"右下に寄せる"),
 };
 // The fixed entries of the tile-origin list, before one entry per monitor.
-inline constexpr std::wstring_view kTileOriginDefaultLabel = L"デフォルト";
-inline constexpr std::wstring_view kTileOriginEachMonitorLabel = L"各モニター";
+inline constexpr std::wstring_view kTileOriginDefaultLabel = TrLater(L"デフォルト");
+inline constexpr std::wstring_view kTileOriginEachMonitorLabel = TrLater(L"各モニター");
 
 // Styles above Span become Center; Default positions become TopLeft/Center.
 DisplayStyle NormalizeStyle(DisplayStyle style);

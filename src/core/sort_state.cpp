@@ -163,8 +163,13 @@ int SortFileNames(TMyWStrings& list, int state, int tag) {
     return next;
 }
 
+// Only a marker at the end is removed: a caption may hold spaces of its own ("Sort by
+// &Name").
 std::wstring SortCaption(std::wstring_view caption, int tag, int state) {
-    std::wstring result(caption.substr(0, caption.find(L' ')));
+    for (const std::wstring_view marker : {L" ▲", L" ▼"}) {
+        if (caption.ends_with(marker)) caption.remove_suffix(marker.size());
+    }
+    std::wstring result(caption);
     if (state != 0 && std::abs(state) == tag) result += state > 0 ? L" ▲" : L" ▼";
     return result;
 }

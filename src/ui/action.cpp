@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/component_names.h"
+#include "core/text/translation.h"
 #include "ui/handler_depth.h"
 
 namespace tessera::ui {
@@ -30,8 +31,8 @@ Action::Action(const ActionSpec& spec, ActionList& list)
     : Component(spec.name, &list),
       spec_(spec),
       list_(list),
-      caption_(spec.caption ? spec.caption : L""),
-      hint_(spec.hint ? spec.hint : L""),
+      caption_(spec.caption ? Tr(spec.caption) : std::wstring()),
+      hint_(spec.hint ? Tr(spec.hint) : std::wstring()),
       enabled_(!(spec.flags & kActionDisabled)),
       checked_((spec.flags & kActionChecked) != 0) {}
 

@@ -63,6 +63,7 @@ struct Shortcut {
 struct ActionSpec {
     CommandId command;
     const wchar_t* name = L"";  // the component name (Action_FileOpenBmp)
+    // Written in Japanese with TrLater; the action looks them up with Tr when it is made.
     const wchar_t* caption = L"";
     const wchar_t* hint = L"";
     ImageIndex imageIndex;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "core/text/translation.h"
 #include "ui/panel.h"
 #include "win/desktop/dpi.h"
 #include "win/system/last_error.h"
@@ -49,6 +50,11 @@ void Form::SetHint(HWND control, const std::wstring& hint) {
     SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+std::wstring Form::HintOf(HWND control) const {
+    const auto found = hints_.find(control);
+    return found != hints_.end() ? found->second : std::wstring();
+}
+
 void Form::RemoveHint(HWND control) {
     if (!hints_.erase(control) || !tooltip_) return;
     TTTOOLINFOW tool{};
@@ -73,10 +79,19 @@ void Form::SetFontSpec(const FontSpec& spec) {
     ApplyFont();
 }
 
+// The Japanese faces of the design are often missing where Windows speaks another
+// language: a translated interface shows the system's message font, which the system
+// gives at the DPI asked for.
+HFONT CreateFormFont(const FontSpec& spec, UINT dpi) {
+    if (CurrentInterfaceLanguage() == InterfaceLanguage::Japanese)
+        return win::CreateDesignFont(spec.face, spec.designPixels, dpi, spec.charset);
+    NONCLIENTMETRICSW metrics = win::NonClientMetricsForDpi(dpi);
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
 // Re-creates the font at the window's current DPI and hands it to every child.
 void Form::ApplyFont() {
-    font_.reset(
-        win::CreateDesignFont(fontSpec_.face, fontSpec_.designPixels, Dpi(), fontSpec_.charset));
+    font_.reset(CreateFormFont(fontSpec_, Dpi()));
     EnumChildWindows(
         Handle(),
         [](HWND child, LPARAM font) -> BOOL {

@@ -19,11 +19,16 @@
 
 namespace tessera::ui {
 
+// The font of a form's controls in the Japanese interface; a translation shows the
+// system's message font instead (CreateFormFont).
 struct FontSpec {
     const wchar_t* face = L"ＭＳ Ｐゴシック";
     int designPixels = 12;
     BYTE charset = SHIFTJIS_CHARSET;
 };
+
+// The font of the spec at a DPI, in the interface's language.
+HFONT CreateFormFont(const FontSpec& spec, UINT dpi);
 
 class Form : public Window {
 public:
@@ -37,6 +42,8 @@ public:
 
     // The hint shown in the status bar and as a pop-up while the mouse is over the control.
     void SetHint(HWND control, const std::wstring& hint);
+    // The hint of the control, empty when it has none.
+    std::wstring HintOf(HWND control) const;
     // Forgets the hint of a control that goes away before the form.
     void RemoveHint(HWND control);
     void ShowHint(const std::wstring& hint);

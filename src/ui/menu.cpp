@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/text/translation.h"
 #include "win/desktop/dpi.h"
 #include "win/system/handles.h"
 #include "win/system/last_error.h"
@@ -61,8 +62,9 @@ MenuItem* Menu::Append(HMENU parent, const MenuItemSpec& spec, bool topLevel) {
         throw std::logic_error("two items of a menu table in one slot");
     auto item = std::make_unique<MenuItem>(spec.name ? spec.name : L"", *this);
     item->action = spec.command ? &actions_[spec.command] : nullptr;
-    item->caption = spec.caption ? spec.caption : L"";
-    item->separator = !item->action && item->caption == kSeparator;
+    const std::wstring_view caption = spec.caption ? spec.caption : L"";
+    item->separator = !item->action && caption == kSeparator;
+    item->caption = item->separator ? std::wstring(caption) : Tr(caption);
     item->parent = parent;
     item->id = item->action ? item->action->Id() : 0;
     item->slot = spec.slot;

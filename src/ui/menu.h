@@ -41,7 +41,8 @@ struct MenuItemSpec {
     int level = 0;      // 0 for the items of the bar or of the pop-up itself
     CommandId command;  // the action it runs and shows, if any
     // Without an action the item's text (kSeparator for a separator); with one, a text of
-    // the item's own in place of the action's caption.
+    // the item's own in place of the action's caption. Written in Japanese with TrLater;
+    // the menu looks it up with Tr when it builds the item.
     const wchar_t* caption = L"";
     const wchar_t* name = L"";  // component name (MenuItem_FileOpen)
     MenuSlot slot;              // how code reaches the item, if it does

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "core/text/translation.h"
 #include "ui/control.h"
 #include "ui/handler_depth.h"
 #include "win/desktop/dpi.h"
@@ -20,7 +21,7 @@ std::wstring WidenMessage(const char* text) {
 }  // namespace
 
 void ReportException(const std::exception* error) {
-    std::wstring text = L"操作を完了できませんでした";
+    std::wstring text = Tr(L"操作を完了できませんでした");
     if (error && error->what() && *error->what()) text += L"\r" + WidenMessage(error->what());
     try {
         win::ShowInfo(text);

@@ -134,7 +134,8 @@ TEST(UserGuide, IsTheOneInTheInterfacesLanguage) {
 
 // The message names the guide of the language; in Japanese it is the text of before.
 TEST(UserGuide, TheMessageWithoutAGuideNamesTheGuideOfTheLanguage) {
-    EXPECT_EQ(app::UserGuideMissing(), app::kUserGuideMissing);
+    EXPECT_EQ(app::UserGuideMissing(),
+              L"ユーザーガイド (guide.html) が tessera.exe と同じフォルダーにありません。");
     const win::InterfaceTexts english(InterfaceLanguage::English);
     EXPECT_EQ(app::UserGuideMissing(),
               L"The user guide (guide.en.html) is not in the folder of tessera.exe.");

@@ -102,7 +102,7 @@ TEST_F(VersionDialogTest, TheHelpCommandOpensTheDialogWithTheGuideBesideTheProgr
 
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].url, L"");
-    EXPECT_TRUE(shown[0].memoVisible);  // kUserGuideMissing
+    EXPECT_TRUE(shown[0].memoVisible);  // UserGuideMissing()
     EXPECT_EQ(shown[1].url, markdown);
     EXPECT_EQ(shown[2].url, html);
     EXPECT_FALSE(shown[2].memoVisible);

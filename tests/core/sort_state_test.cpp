@@ -34,6 +34,8 @@ TEST(SortStateTest, CaptionCarriesTheMarkerOfTheState) {
     EXPECT_EQ(SortCaption(caption + L" ▲", 1, -1), caption + L" ▼");
     EXPECT_EQ(SortCaption(caption + L" ▼", 1, 2), caption);
     EXPECT_EQ(SortCaption(L"名前でソート(&N) ▲", 3, -3), L"名前でソート(&N) ▼");
+    EXPECT_EQ(SortCaption(L"Sort by &Name ▲", 3, -3), L"Sort by &Name ▼");
+    EXPECT_EQ(SortCaption(L"Sort by &Name ▼", 3, 1), L"Sort by &Name");
 }
 
 TEST(SortStateTest, KeysAreThePathItsFolderOrItsName) {

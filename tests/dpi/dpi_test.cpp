@@ -113,8 +113,13 @@ TEST_F(DpiTest, TheCloseGlyphOfTheTabsIsDrawnForTheDpi) {
     EXPECT_GE(tab.bottom - tab.top, ExpectedImageSize());
 }
 
+// The pages' fonts and texts are those of the language the window starts in.
 TEST_F(DpiTest, NoTextIsCutOnEitherPage) {
-    ExpectPagesFit(Start());
+    for (const InterfaceLanguage language : kLanguages) {
+        const win::InterfaceTexts texts(language);
+        ExpectPagesFit(Start());
+        Close();
+    }
 }
 
 TEST_F(DpiTest, NoTextIsCutInTheVersionDialog) {

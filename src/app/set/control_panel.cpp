@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/placement.h"
+#include "core/text/translation.h"
 
 namespace tessera::app {
 namespace {
@@ -34,16 +35,16 @@ bool ControlPanel::Create(HWND parent, int designWidth, const ControlPanelCaptio
     if (!ui::Panel::Create(parent, RECT{0, 0, Scale(designWidth), 0})) return false;
     const HWND self = Handle();
     const RECT none{};
-    if (!styleLabel_.Create(self, L"ｽﾀｲﾙ", none) ||
+    if (!styleLabel_.Create(self, Tr(L"ｽﾀｲﾙ"), none) ||
         !style_.Create(self, none, ui::ComboKind::DropDownList) ||
-        !colorLabel_.Create(self, L"背景色", none) || !color_.Create(self, none) ||
-        !apply_.Create(self, L"壁紙に適用(&W)", none) ||
+        !colorLabel_.Create(self, Tr(L"背景色"), none) || !color_.Create(self, none) ||
+        !apply_.Create(self, Tr(L"壁紙に適用(&W)"), none) ||
         !openFile_.Create(self, captions.openFile, none) ||
         !openFolder_.Create(self, captions.openFolder, none)) {
         return false;
     }
     for (std::size_t i = 0; i < kSelectionPageStyleCount; ++i)
-        style_.Add(std::wstring(kDisplayStyleLabels[i]));
+        style_.Add(Tr(kDisplayStyleLabels[i]));
     onResize = [this] { Layout(); };
     Layout();
     return true;

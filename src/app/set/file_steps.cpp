@@ -6,45 +6,51 @@
 #include <optional>
 
 #include "app/set/file_paths.h"
+#include "core/text/translation.h"
 #include "win/files/file_kind.h"
 #include "win/files/my_file_strings.h"
 
 namespace tessera::app {
 namespace {
 
-constexpr wchar_t kInUse[] =
-    L"ほかの人またはプログラムによって使用されています。\r"
-    L"ファイルを使用している可能性があるプログラムをすべて閉じてから、やり直してください。";
+std::wstring InUse() {
+    return Tr(
+        L"ほかの人またはプログラムによって使用されています。\r"
+        L"ファイルを使用している可能性があるプログラムをすべて閉じてから、やり直してください。");
+}
 
 std::wstring ErrorCodeText(DWORD code) {
-    return L"エラーコード " + std::to_wstring(code);
+    return Tr(L"エラーコード %1", code);
 }
 
 std::wstring RenameFailure(DWORD code) {
-    if (code == ERROR_ACCESS_DENIED) return kInUse;
-    if (code == ERROR_WRITE_PROTECT) return L"メディアが書き込み禁止になっています。";
+    if (code == ERROR_ACCESS_DENIED) return InUse();
+    if (code == ERROR_WRITE_PROTECT) return Tr(L"メディアが書き込み禁止になっています。");
     return ErrorCodeText(code);
 }
 
 std::wstring MoveFailure(DWORD code) {
-    if (code == ERROR_ACCESS_DENIED) return kInUse;
-    if (code == ERROR_WRITE_PROTECT) return L"移動先のメディアは書き込み禁止になっています。";
+    if (code == ERROR_ACCESS_DENIED) return InUse();
+    if (code == ERROR_WRITE_PROTECT) return Tr(L"移動先のメディアは書き込み禁止になっています。");
     return ErrorCodeText(code);
 }
 
 std::wstring CopyFailure(const std::wstring& source, const std::wstring& target, DWORD code) {
-    const std::wstring head = source + L"\rはコピーできませんでした\r";
     switch (code) {
         case ERROR_ACCESS_DENIED:
-            return head + target +
-                   L"\rがほかの人またはプログラムによって使用されています。\r"
-                   L"ファイルを使用している可能性があるプログラムをすべて閉じてから、"
-                   L"やり直してください。";
+            return Tr(
+                L"%1\rはコピーできませんでした\r%2"
+                L"\rがほかの人またはプログラムによって使用されています。\r"
+                L"ファイルを使用している可能性があるプログラムをすべて閉じてから、"
+                L"やり直してください。",
+                source, target);
         case ERROR_WRITE_PROTECT:
-            return head + L"移動先のメディア " + DrivePart(target) +
-                   L" は書き込み禁止になっています。";
-        case ERROR_REQUEST_ABORTED: return head + L"コピーは中止されました";
-        default: return head + L"\r" + ErrorCodeText(code);
+            return Tr(
+                L"%1\rはコピーできませんでした\r移動先のメディア %2 は書き込み禁止になっています。",
+                source, DrivePart(target));
+        case ERROR_REQUEST_ABORTED:
+            return Tr(L"%1\rはコピーできませんでした\rコピーは中止されました", source);
+        default: return Tr(L"%1\rはコピーできませんでした\r\r%2", source, ErrorCodeText(code));
     }
 }
 
@@ -138,18 +144,20 @@ struct FileSteps::TargetTexts {
 namespace {
 
 constexpr FileSteps::TargetTexts kRenameTexts{
-    L"\rは既に存在し読み取り専用属性がついています\r上書きしますか",
-    L"\rは既に存在します\r上書きしますか", L"\rフォルダの作成に失敗しました"};
+    TrLater(L"%1\rは既に存在し読み取り専用属性がついています\r上書きしますか"),
+    TrLater(L"%1\rは既に存在します\r上書きしますか"), TrLater(L"%1\rフォルダの作成に失敗しました")};
 constexpr FileSteps::TargetTexts kMoveTexts{
-    L"\r移動先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
-    L"\r上書きしますか",
-    L"\r移動先のフォルダには既に同名のファイルが存在します\r上書きしますか",
-    L"\rフォルダの作成に失敗しました\r移動はできません"};
+    TrLater(
+        L"%1\r移動先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
+        L"\r上書きしますか"),
+    TrLater(L"%1\r移動先のフォルダには既に同名のファイルが存在します\r上書きしますか"),
+    TrLater(L"%1\rフォルダの作成に失敗しました\r移動はできません")};
 constexpr FileSteps::TargetTexts kCopyTexts{
-    L"\rコピー先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
-    L"\r上書きしますか",
-    L"\rコピー先のフォルダには既に同名のファイルが存在します\r上書きしますか",
-    L"\rフォルダの作成に失敗しました\rファイルコピーはできません"};
+    TrLater(
+        L"%1\rコピー先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
+        L"\r上書きしますか"),
+    TrLater(L"%1\rコピー先のフォルダには既に同名のファイルが存在します\r上書きしますか"),
+    TrLater(L"%1\rフォルダの作成に失敗しました\rファイルコピーはできません")};
 
 }  // namespace
 
@@ -169,7 +177,7 @@ std::optional<std::wstring> FileSteps::TargetInFolder(const std::wstring& source
                                                       const std::wstring& folder) {
     const std::wstring target = WithSeparator(folder) + FileNameOf(source);
     if (!SameFileName(source, target)) return target;
-    window_.Tell(folder + L"\r同じフォルダを指定することはできません");
+    window_.Tell(Tr(L"%1\r同じフォルダを指定することはできません", folder));
     return std::nullopt;
 }
 
@@ -177,25 +185,27 @@ std::optional<std::wstring> FileSteps::TargetInFolder(const std::wstring& source
 // level).
 int FileSteps::AskAboutTarget(const std::wstring& target, const TargetTexts& texts) {
     if (win::IsFile(target) || win::IsFolder(target))
-        return window_.Ask(target + (IsReadOnly(target) ? texts.readOnlyExists : texts.exists));
+        return window_.Ask(Tr(IsReadOnly(target) ? texts.readOnlyExists : texts.exists, target));
     const std::wstring folder = FolderOf(target);
     if (folder.empty() || win::IsFolder(folder) || CreateFolder(folder)) return IDYES;
-    window_.Tell(folder + texts.folderFailed);
+    window_.Tell(Tr(texts.folderFailed, folder));
     return IDNO;
 }
 
 int FileSteps::RenameEntryFile(const std::wstring& source) {
     const bool sourceReadOnly = IsReadOnly(source);
     if (sourceReadOnly) {
-        const int answer = window_.Ask(L"名前を変更しようとしているファイル\r" + source +
-                                       L"\rには読み取り専用属性がついています。名前を変更しますか");
+        const int answer =
+            window_.Ask(Tr(L"名前を変更しようとしているファイル\r%1\r"
+                           L"には読み取り専用属性がついています。名前を変更しますか",
+                           source));
         if (answer != IDYES) return answer;
     }
     const std::optional<std::wstring> chosen = window_.ChooseNewName(source);
     if (!chosen) return IDNO;
     const std::wstring& target = *chosen;
     if (target == source) {
-        window_.Tell(source + L"\rファイル名が同じです");
+        window_.Tell(Tr(L"%1\rファイル名が同じです", source));
         return IDNO;
     }
     // A name that differs only in case is the same file: nothing to ask about it.
@@ -211,8 +221,9 @@ int FileSteps::AskRenameTarget(const std::wstring& source, const std::wstring& t
     const std::wstring to(win::FileExtensionOf(target));
     if (!SameFileName(from, to)) {
         const int answer = window_.Ask(
-            from + L" → " + to +
-            L"\r\r拡張子を変更すると、ファイルが使えなくなる可能性があります。\r変更しますか?");
+            Tr(L"%1 → %2\r\r"
+               L"拡張子を変更すると、ファイルが使えなくなる可能性があります。\r変更しますか?",
+               from, to));
         if (answer != IDYES) return answer;
     }
     return AskAboutTarget(target, kRenameTexts);
@@ -221,13 +232,16 @@ int FileSteps::AskRenameTarget(const std::wstring& source, const std::wstring& t
 int FileSteps::RenameFile(const std::wstring& source, const std::wstring& target,
                           bool sourceReadOnly) {
     const ReplaceTexts texts{
-        .sourceFlag = L"変更前のファイル\r" + source +
-                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
-        .targetFlag = L"変更後のファイル\r" + target +
-                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
-        .failed = source + L"\rの名前を変更できませんでした\r\r",
+        .sourceFlag = Tr(L"変更前のファイル\r%1\r"
+                         L"の読み取り専用属性の解除ができませんでした\r名前の変更はできません",
+                         source),
+        .targetFlag = Tr(L"変更後のファイル\r%1\r"
+                         L"の読み取り専用属性の解除ができませんでした\r名前の変更はできません",
+                         target),
+        .failed = TrLater(L"%1\rの名前を変更できませんでした\r\r%2"),
         .reason = RenameFailure,
-        .flagLost = target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした"};
+        .flagLost =
+            Tr(L"%1\r名前の変更はできましたが読み取り専用属性をセットできませんでした", target)};
     // A name that differs only in case is the source itself, whose flag is cleared already.
     const bool targetReadOnly = IsReadOnly(target) && !SameFileName(source, target);
     return Replace(source, target, {sourceReadOnly, targetReadOnly}, texts, [&] {
@@ -252,7 +266,7 @@ int FileSteps::Replace(const std::wstring& source, const std::wstring& target,
     const DWORD code = run();
     if (code == ERROR_REQUEST_ABORTED && window_.Cancelled()) return IDCANCEL;
     if (code != ERROR_SUCCESS) {
-        window_.Tell(texts.failed + texts.reason(code));
+        window_.Tell(Tr(texts.failed, source, texts.reason(code)));
         return IDYES;
     }
     flags.Commit();
@@ -267,8 +281,8 @@ int FileSteps::MoveEntryFile(const std::wstring& source, const std::wstring& fol
     const std::wstring& target = *found;
     if (IsReadOnly(source)) {
         const int answer = window_.Ask(
-            source +
-            L"\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか");
+            Tr(L"%1\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか",
+               source));
         if (answer != IDYES) return answer;
     }
     const int answer = AskAboutTarget(target, kMoveTexts);
@@ -279,15 +293,15 @@ int FileSteps::MoveEntryFile(const std::wstring& source, const std::wstring& fol
 int FileSteps::MoveFileTo(const std::wstring& source, const std::wstring& target) {
     const ReplaceTexts texts{
         .sourceFlag =
-            source +
-            L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
+            Tr(L"%1\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
+               source),
         .targetFlag =
-            target +
-            L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
-        .failed = source + L"\r移動できませんでした\r\r",
+            Tr(L"%1\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
+               target),
+        .failed = TrLater(L"%1\r移動できませんでした\r\r%2"),
         .reason = MoveFailure,
-        .flagLost =
-            target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした"};
+        .flagLost = Tr(L"%1\rファイルの移動はできましたが読み取り専用属性をセットできませんでした",
+                       target)};
     return Replace(source, target, {IsReadOnly(source), IsReadOnly(target)}, texts, [&] {
         const ScopedTransfer shown(window_, OnSameDrive(source, target));
         TransferObserver* observer = &window_;
@@ -306,9 +320,9 @@ int FileSteps::CopyEntryFile(const std::wstring& source, const std::wstring& fol
     const int answer = AskAboutTarget(target, kCopyTexts);
     if (answer != IDYES) return answer;
     if (targetReadOnly && !ClearReadOnly(target)) {
-        window_.Tell(
-            target +
-            L"\rコピー先ファイルの読み取り専用属性の解除ができませんでした\rコピーはできません");
+        window_.Tell(Tr(
+            L"%1\rコピー先ファイルの読み取り専用属性の解除ができませんでした\rコピーはできません",
+            target));
         return IDYES;
     }
     const ScopedTransfer shown(window_, OnSameDrive(source, target));
@@ -331,16 +345,17 @@ int FileSteps::TrashEntryFile(const std::wstring& path) {
     ClearedReadOnly flags;
     if (IsReadOnly(path)) {
         const int answer = window_.Ask(
-            path +
-            L"\r削除しようとしているファイルには読み取り専用属性がついています\r削除しますか");
+            Tr(L"%1\r削除しようとしているファイルには読み取り専用属性がついています\r削除しますか",
+               path));
         if (answer != IDYES) return answer;
         if (!flags.Clear(path, kSourceSlot)) {
-            window_.Tell(path + L"\r読み取り専用属性の解除ができませんでした\r削除はできません");
+            window_.Tell(
+                Tr(L"%1\r読み取り専用属性の解除ができませんでした\r削除はできません", path));
             return IDYES;
         }
     }
     if (!SendToRecycleBin(path) || win::IsFile(path)) {
-        window_.Tell(path + L"\rはごみ箱へ送れませんでした");
+        window_.Tell(Tr(L"%1\rはごみ箱へ送れませんでした", path));
         return IDYES;
     }
     flags.Commit();

@@ -44,7 +44,8 @@ private:
     struct ReplaceTexts {
         std::wstring sourceFlag;  // the source's flag cannot be cleared
         std::wstring targetFlag;  // the target's flag cannot be cleared
-        std::wstring failed;      // the system's call failed; its reason follows
+        // The system's call failed: a text for Tr with the source (%1) and the reason (%2).
+        const wchar_t* failed;
         std::wstring (*reason)(DWORD code);
         std::wstring flagLost;  // the file got its name but not its flag
     };

@@ -5,6 +5,7 @@
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
 #include "app/set_page.h"
+#include "core/text/translation.h"
 #include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
@@ -20,14 +21,14 @@ void TApp_TOOLWallpaperSet::Action_FileOpenBmpFolderExecute() {
     } else {
         const int row = listBox_.Caret();
         if (row < 0 || row >= entries_.Count()) {
-            win::ShowInfo(L"ファイルが選択されていません");
+            win::ShowInfo(Tr(L"ファイルが選択されていません"));
             return;
         }
         folder = FolderOf(entries_.At(row));
     }
     if (folder.empty()) return;
     if (!win::IsFolder(folder)) {
-        win::ShowInfo(folder + L"\rフォルダが存在しません");
+        win::ShowInfo(Tr(L"%1\rフォルダが存在しません", folder));
         return;
     }
     win::OpenWithShell(Handle(), folder);
@@ -106,8 +107,8 @@ void TApp_TOOLWallpaperSet::Action_FileCmdCopyExecute() {
 // gone, the row that took the focus row's place is opened.
 void TApp_TOOLWallpaperSet::Action_FileCmdTrashExecute() {
     if (listBox_.SelectedCount() == 0) return;
-    if (win::AskYesNo(L"選択ファイルをメディアから削除します\rよろしいですか", L"ファイル削除",
-                      MB_DEFBUTTON2) != IDYES)
+    if (win::AskYesNo(Tr(L"選択ファイルをメディアから削除します\rよろしいですか"),
+                      Tr(L"ファイル削除"), MB_DEFBUTTON2) != IDYES)
         return;
     auto busy = Work().Begin();
     if (!busy) return;

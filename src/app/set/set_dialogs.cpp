@@ -2,6 +2,7 @@
 
 #include "app/set/file_paths.h"
 #include "core/codecs/format_filters.h"
+#include "core/text/translation.h"
 #include "win/imaging/image_formats.h"
 #include "win/system/special_folders.h"
 
@@ -24,22 +25,22 @@ std::optional<std::wstring> ChooseFolder(win::TMyOpenFolderDialog& dialog,
 SetDialogs::SetDialogs() {
     const std::wstring imageFilter =
         codecs::FilterText(codecs::OpenFilterEntries(win::ReadableImageFormats()));
-    Dialog_OpenFile.Title = L"壁紙ファイル読み込み";
+    Dialog_OpenFile.Title = Tr(L"壁紙ファイル読み込み");
     Dialog_OpenFile.Filter = imageFilter;
     Dialog_OpenFile.Options |= win::ofAllowMultiSelect | win::ofFileMustExist;
-    Dialog_OpenFolder.Title = L"フォルダ読み込み";
+    Dialog_OpenFolder.Title = Tr(L"フォルダ読み込み");
     Dialog_OpenFolder.Options = win::bfReturnOnlyFsDirs | win::bfReturnFsAncestors |
                                 win::bfNoNewFolderButton | win::bfNewDialogStyle;
-    Dialog_FileCmdRename.Title = L"ファイル名変更";
+    Dialog_FileCmdRename.Title = Tr(L"ファイル名変更");
     Dialog_FileCmdRename.Filter = imageFilter;
     Dialog_FileCmdRename.Options =
         win::ofHideReadOnly | win::ofNoChangeDir | win::ofPathMustExist | win::ofEnableSizing;
     Dialog_FileCmdRename.OptionsEx = win::ofExNoPlacesBar;
     constexpr UINT kFileCmdOptions = win::bfReturnOnlyFsDirs | win::bfReturnFsAncestors |
                                      win::bfEditBox | win::bfUseNewUI | win::bfNewDialogStyle;
-    Dialog_FileCmdMove.Title = L"ファイル移動";
+    Dialog_FileCmdMove.Title = Tr(L"ファイル移動");
     Dialog_FileCmdMove.Options = kFileCmdOptions;
-    Dialog_FileCmdCopy.Title = L"ファイルコピー";
+    Dialog_FileCmdCopy.Title = Tr(L"ファイルコピー");
     Dialog_FileCmdCopy.Options = kFileCmdOptions;
 }
 

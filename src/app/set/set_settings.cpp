@@ -1,6 +1,7 @@
 // The selection page's settings (the height of the area above the list and the dialogs'
 // folders) and its list file.
 #include "app/set_page.h"
+#include "core/text/translation.h"
 #include "win/desktop/dpi.h"
 #include "win/files/list_file.h"
 #include "win/text/text_file.h"
@@ -37,7 +38,7 @@ void TApp_TOOLWallpaperSet::SaveSettings(TMyIniFile& file) {
 void TApp_TOOLWallpaperSet::SaveFiles(SaveFailures& failures) {
     if (listFileName_.empty()) return;
     if (win::StoreListFile(entries_, listFileName_) == win::StoreResult::Failed)
-        failures.Add(L"画像リスト", listFileName_, win::LastTextWriteError());
+        failures.Add(Tr(L"画像リスト"), listFileName_, win::LastTextWriteError());
 }
 
 }  // namespace tessera::app

@@ -1,5 +1,6 @@
 // The selection page's answer to an entry that cannot be opened.
 #include "app/set_page.h"
+#include "core/text/translation.h"
 #include "win/system/prompts.h"
 
 namespace tessera::app {
@@ -11,7 +12,7 @@ void TApp_TOOLWallpaperSet::ReportUnreadable(const std::wstring& entry,
     const std::wstring reason = win::LoadFailureReason(read);
     if (read.status != win::LoadStatus::Missing) unreadable_.Mark(entry, reason);
     if (Status()) Status()->SetHint(entry + L": " + reason);
-    win::ShowInfo(entry + L"\rは開けません\r" + reason);
+    win::ShowInfo(Tr(L"%1\rは開けません\r%2", entry, reason));
 }
 
 }  // namespace tessera::app

@@ -1,5 +1,6 @@
 #include "app/set/wallpaper_apply.h"
 
+#include "core/text/translation.h"
 #include "win/desktop/wallpaper_bmp.h"
 
 namespace tessera::app {
@@ -18,10 +19,11 @@ win::PictureTarget WallpaperTargetOf(const std::wstring& image, DisplayStyle sty
 std::wstring ApplyFailureText(const std::wstring& image, const win::PublishResult& result) {
     using enum win::PublishResult::Outcome;
     switch (result.outcome) {
-        case WriteFailed: return image + L"\r壁紙に設定できませんでした\r" + result.failure;
+        case WriteFailed: return Tr(L"%1\r壁紙に設定できませんでした\r%2", image, result.failure);
         case Superseded:
         case LockBusy:
-            return image + L"\r壁紙に設定できませんでした\r" + win::RefusalReason(result.outcome);
+            return Tr(L"%1\r壁紙に設定できませんでした\r%2", image,
+                      win::RefusalReason(result.outcome));
         case Published:
         case Cancelled:
         case RegisterFailed: break;

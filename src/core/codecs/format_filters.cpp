@@ -1,6 +1,7 @@
 #include "core/codecs/format_filters.h"
 
 #include "core/codecs/codec_table.h"
+#include "core/text/translation.h"
 
 namespace tessera::codecs {
 namespace {
@@ -11,11 +12,11 @@ FilterEntry EntryOf(const FormatEntry& format) {
 }
 
 FilterEntry AllImagesEntry(const std::vector<FormatEntry>& formats) {
-    return EntryOf({kAllImagesName, AllExtensions(formats)});
+    return EntryOf({Tr(kAllImagesName), AllExtensions(formats)});
 }
 
 FilterEntry AllFilesEntry() {
-    return {kAllFilesName, std::wstring(kAllFilesName) + L"(*.*)", L"*.*"};
+    return {Tr(kAllFilesName), Tr(L"すべて(*.*)"), L"*.*"};
 }
 
 }  // namespace

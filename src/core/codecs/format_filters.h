@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "core/codecs/format_list.h"
+#include "core/text/translation.h"
 
 namespace tessera::codecs {
 
-inline constexpr wchar_t kAllImagesName[] = L"すべての画像";
-inline constexpr wchar_t kAllFilesName[] = L"すべて";
+inline constexpr const wchar_t* kAllImagesName = TrLater(L"すべての画像");
+inline constexpr const wchar_t* kAllFilesName = TrLater(L"すべて");
 
 struct FilterEntry {
     std::wstring name;      // the format's name, kAllImagesName or kAllFilesName

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sets/set_values.h"
+#include "core/text/translation.h"
 
 namespace tessera {
 namespace {
@@ -84,7 +85,7 @@ public:
     Fields(const std::map<std::wstring, Section>& sections, std::wstring name)
         : name_(std::move(name)) {
         const auto found = sections.find(name_);
-        if (found == sections.end()) throw Damaged{L"[" + name_ + L"] がありません"};
+        if (found == sections.end()) throw Damaged{Tr(L"[%1] がありません", name_)};
         section_ = &found->second;
     }
 
@@ -116,7 +117,7 @@ public:
         Bad(key);
     }
     [[noreturn]] void Bad(const wchar_t* key) const {
-        throw Damaged{L"[" + name_ + L"] の " + key + L" が正しくありません"};
+        throw Damaged{Tr(L"[%1] の %2 が正しくありません", name_, key)};
     }
 
 private:
@@ -135,7 +136,7 @@ std::map<std::wstring, Section> ReadSections(const std::vector<std::wstring>& li
         }
         const std::size_t equals = line.find(L'=');
         if (!current || equals == std::wstring::npos || equals == 0)
-            throw Damaged{L"読めない行があります: " + line};
+            throw Damaged{Tr(L"読めない行があります: %1", line)};
         (*current)[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return sections;
@@ -191,7 +192,7 @@ RememberedMonitor ReadMonitor(const std::map<std::wstring, Section>& sections, s
 WallpaperSet ReadSet(const std::vector<std::wstring>& lines) {
     const std::map<std::wstring, Section> sections = ReadSections(lines);
     const Fields head(sections, L"Set");
-    if (head.Text(L"Format") != kFormat) throw Damaged{L"この版では読めない形式です"};
+    if (head.Text(L"Format") != kFormat) throw Damaged{Tr(L"この版では読めない形式です")};
     WallpaperSet set;
     set.recorded = head.Integer(L"Recorded", 0, INT64_MAX);
     set.used = head.Integer(L"Used", 0, INT64_MAX);
@@ -201,7 +202,7 @@ WallpaperSet ReadSet(const std::vector<std::wstring>& lines) {
         set.monitors.push_back(ReadMonitor(sections, static_cast<std::size_t>(number)));
     for (std::size_t i = 0; i < set.monitors.size(); ++i) {
         if (set.IndexOf(set.monitors[i].monitor.key) != static_cast<int>(i))
-            throw Damaged{L"同じモニターが二度あります"};
+            throw Damaged{Tr(L"同じモニターが二度あります")};
     }
     return set;
 }
@@ -234,10 +235,10 @@ std::variant<WallpaperSet, std::wstring> ParseSetFile(std::wstring_view text) {
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     const bool checked = lines.size() >= 2 && lines[lines.size() - 2] == kCheckHeader &&
                          lines.back().starts_with(L"Sum=") && lines.back().size() == 4 + 16;
-    if (!checked) return std::wstring(L"最後まで書かれていません");
+    if (!checked) return Tr(L"最後まで書かれていません");
     const std::wstring sum = lines.back().substr(4);
     lines.resize(lines.size() - 2);
-    if (sum != SumOf(lines)) return std::wstring(L"内容が壊れています");
+    if (sum != SumOf(lines)) return Tr(L"内容が壊れています");
     try {
         return ReadSet(lines);
     } catch (const Damaged& damaged) {

@@ -10,6 +10,7 @@
 #include "core/text/interface_language.h"
 #include "core/text/text_catalogue.h"
 #include "core/text/text_format.h"
+#include "core/text/text_mark.h"
 
 namespace tessera {
 
@@ -20,12 +21,6 @@ std::wstring Tr(std::wstring_view japanese);
 template <class First, class... Rest>
 std::wstring Tr(std::wstring_view japanese, const First& first, const Rest&... rest) {
     return Format(Tr(japanese), {FormatArg(first), FormatArg(rest)...});
-}
-
-// Marks a text of a table that is looked up with Tr where it is shown, so that the
-// catalogue's tools find it: {.caption = TrLater(L"画像タブを閉じる(&C)")}.
-constexpr const wchar_t* TrLater(const wchar_t* japanese) {
-    return japanese;
 }
 
 // The language Tr translates into now.

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/text/translation.h"
 #include "win/imaging/bitmap.h"
 #include "win/system/handles.h"
 
@@ -23,10 +24,14 @@ struct NamedColor {
 };
 
 constexpr NamedColor kStandardColors[] = {
-    {L"黒", 0x000000},   {L"茶色", 0x000080}, {L"緑", 0x008000},     {L"オリーブ", 0x008080},
-    {L"紺", 0x800000},   {L"紫", 0x800080},   {L"青緑", 0x808000},   {L"暗い灰色", 0x808080},
-    {L"銀色", 0xC0C0C0}, {L"赤", 0x0000FF},   {L"ライム", 0x00FF00}, {L"黄色", 0x00FFFF},
-    {L"青", 0xFF0000},   {L"赤紫", 0xFF00FF}, {L"水色", 0xFFFF00},   {L"白", 0xFFFFFF},
+    {TrLater(L"黒"), 0x000000},     {TrLater(L"茶色"), 0x000080},
+    {TrLater(L"緑"), 0x008000},     {TrLater(L"オリーブ"), 0x008080},
+    {TrLater(L"紺"), 0x800000},     {TrLater(L"紫"), 0x800080},
+    {TrLater(L"青緑"), 0x808000},   {TrLater(L"暗い灰色"), 0x808080},
+    {TrLater(L"銀色"), 0xC0C0C0},   {TrLater(L"赤"), 0x0000FF},
+    {TrLater(L"ライム"), 0x00FF00}, {TrLater(L"黄色"), 0x00FFFF},
+    {TrLater(L"青"), 0xFF0000},     {TrLater(L"赤紫"), 0xFF00FF},
+    {TrLater(L"水色"), 0xFFFF00},   {TrLater(L"白"), 0xFFFFFF},
 };
 
 // A light swatch gets a black frame to stand out from the list; a dark one is framed in
@@ -81,14 +86,15 @@ bool TMyColorBox::Create(HWND parent, RECT bounds) {
     if (!CreateOfType(parent, bounds, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS))
         return false;
     ApplyEntryHeight();
-    AddEntry(kCustomEntry, L"カスタム...", kInitialCustomColor);
-    for (const NamedColor& standard : kStandardColors) AddEntry(-1, standard.name, standard.color);
+    AddEntry(kCustomEntry, Tr(L"カスタム..."), kInitialCustomColor);
+    for (const NamedColor& standard : kStandardColors)
+        AddEntry(-1, Tr(standard.name), standard.color);
     chosenIndex_ = -1;
     return true;
 }
 
 void TMyColorBox::InsertDesktopEntry(int index) {
-    AddEntry(std::max(index, kCustomEntry + 1), L"デスクトップ", kDesktopBackgroundRef);
+    AddEntry(std::max(index, kCustomEntry + 1), Tr(L"デスクトップ"), kDesktopBackgroundRef);
     chosenIndex_ = SelectedIndex();
 }
 

@@ -1,6 +1,7 @@
 #include "win/desktop/wallpaper_bmp.h"
 
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "win/imaging/image_files.h"
 
 namespace tessera::win {
@@ -19,7 +20,7 @@ std::optional<std::wstring> WallpaperBmpOf(const std::wstring& path, Color backg
         return std::nullopt;
     }
     if (!SaveBitmapToFile(picture, converted)) {
-        failure = converted + L" を書き込めませんでした";
+        failure = Tr(L"%1 を書き込めませんでした", converted);
         return std::nullopt;
     }
     return converted;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/text/translation.h"
 #include "core/text_trim.h"
 
 namespace tessera::win {
@@ -49,7 +50,7 @@ std::wstring AppendAllImagesFilter(const std::wstring& filter, const std::wstrin
     const std::wstring joined = Join(patterns, L";");
     // An empty filter gets no leading separator, which would shift every pair by one.
     std::wstring result = filter.empty() ? filter : filter + L"|";
-    return result + title + L" (" + joined + L")|" + joined + L"|すべて(*.*)|*.*";
+    return result + title + L" (" + joined + L")|" + joined + L"|" + Tr(L"すべて(*.*)") + L"|*.*";
 }
 
 int FilterIndexOfExtension(const std::wstring& filter, const std::wstring& extension) {

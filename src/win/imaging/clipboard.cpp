@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/codecs/bmp_codec.h"
+#include "core/text/translation.h"
 #include "win/system/handles.h"
 #include "win/system/prompts.h"
 
@@ -104,7 +105,7 @@ bool PutBitmapOnClipboard(const Bitmap& bitmap) {
 
 void CopyBitmapToClipboard(const Bitmap& bitmap) {
     if (bitmap.Empty()) return;
-    if (!PutBitmapOnClipboard(bitmap)) ShowInfo(L"クリップボードへコピーできませんでした");
+    if (!PutBitmapOnClipboard(bitmap)) ShowInfo(Tr(L"クリップボードへコピーできませんでした"));
 }
 
 }  // namespace tessera::win

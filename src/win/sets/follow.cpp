@@ -1,6 +1,7 @@
 #include "win/sets/follow.h"
 
 #include "core/sets/follow_options.h"
+#include "core/text/translation.h"
 #include "win/desktop/monitor_identity.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/files/file_kind.h"
@@ -97,8 +98,8 @@ FollowResult FollowMonitors(const SetFolder& folder, const TMyScreen& screen,
         if (plan.monitors.empty()) break;
         FollowImage made = MakeFollowImage(plan, stored, folder, screen);
         if (made.damagedSet) {
-            problems.push_back(
-                folder.RemoveDamaged(stored[*made.damagedSet].name, L"部分画像を読み込めません"));
+            problems.push_back(folder.RemoveDamaged(stored[*made.damagedSet].name,
+                                                    Tr(L"部分画像を読み込めません")));
             continue;
         }
         if (Cancelled(wait)) break;

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "core/text/translation.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/wallpaper_bmp.h"
 #include "win/desktop/wallpaper_compose.h"
@@ -109,8 +110,8 @@ PublishResult Publish(const SetFolderLock& held, const WallpaperDocument& docume
 
 std::wstring RefusalReason(PublishResult::Outcome outcome) {
     switch (outcome) {
-        case Outcome::Superseded: return L"あとから始まった壁紙の設定が先に済みました";
-        case Outcome::LockBusy: return L"ほかのプログラムが壁紙の設定を続けています";
+        case Outcome::Superseded: return Tr(L"あとから始まった壁紙の設定が先に済みました");
+        case Outcome::LockBusy: return Tr(L"ほかのプログラムが壁紙の設定を続けています");
         case Outcome::Published:
         case Outcome::Cancelled:
         case Outcome::WriteFailed:

@@ -12,6 +12,7 @@
 #include "core/file_names.h"
 #include "core/sets/set_file.h"
 #include "core/sets/set_limits.h"
+#include "core/text/translation.h"
 #include "core/text_encoding.h"
 #include "win/files/atomic_file.h"
 #include "win/files/file_kind.h"
@@ -88,7 +89,7 @@ std::vector<StoredSet> SetFolder::ReadAll(std::vector<std::wstring>& problems) c
         const std::wstring name = ChangeFileExtension(file.name, L"");
         const std::optional<std::wstring> text = ReadUtf8File(FileOf(file.name), kMaxSetFileBytes);
         if (!text) {
-            problems.push_back(RemoveDamaged(name, L"読み込めません"));
+            problems.push_back(RemoveDamaged(name, Tr(L"読み込めません")));
             continue;
         }
         auto parsed = ParseSetFile(*text);
@@ -98,7 +99,7 @@ std::vector<StoredSet> SetFolder::ReadAll(std::vector<std::wstring>& problems) c
         }
         WallpaperSet& set = std::get<WallpaperSet>(parsed);
         if (set.Configuration().Name() != name) {
-            problems.push_back(RemoveDamaged(name, L"モニター構成と名前が合いません"));
+            problems.push_back(RemoveDamaged(name, Tr(L"モニター構成と名前が合いません")));
             continue;
         }
         sets.push_back({name, std::move(set)});
@@ -108,8 +109,8 @@ std::vector<StoredSet> SetFolder::ReadAll(std::vector<std::wstring>& problems) c
 
 std::wstring SetFolder::RemoveDamaged(const std::wstring& name, const std::wstring& reason) const {
     Remove(name);
-    return FileOf(name + kSetExtension) + L"\r壁紙セットが壊れているため使わずに削除しました (" +
-           reason + L")";
+    return Tr(L"%1\r壁紙セットが壊れているため使わずに削除しました (%2)",
+              FileOf(name + kSetExtension), reason);
 }
 
 // A part that cannot be written leaves the old set file naming the old parts. The parts are

@@ -1,4 +1,5 @@
 #include "win/system/last_error.h"
+#include "core/text/translation.h"
 
 #include <windows.h>
 
@@ -19,7 +20,7 @@ std::wstring SystemErrorText(unsigned long code) {
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
         text.pop_back();
-    return text.empty() ? L"エラーコード " + std::to_wstring(code) : text;
+    return text.empty() ? Tr(L"エラーコード %1", code) : text;
 }
 
 }  // namespace tessera::win
