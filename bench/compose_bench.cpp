@@ -1,8 +1,10 @@
 // The whole wallpaper pipeline of tessera-cli on a large photo: decode a 24-megapixel JPEG
 // (at the smallest DCT scale that still fills every monitor) and compose it in the cover
 // style on a three-monitor 9600 x 2160 desktop at once, then write the wallpaper file image as
-// BMP, row by row. Prints each phase's time and the peak working set, then the whole-desktop
-// style on a desk of monitors with frames against the plain one (the ratio of the two).
+// BMP, row by row. Prints each phase's time, the whole against the bare decode of the photo
+// (its floor: runs of the two take turns, so that the machine's load weighs on both alike)
+// and the peak working set, then the whole-desktop style on a desk of monitors with frames
+// against the plain one (the ratio of the two).
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
 #include <windows.h>
 
@@ -29,7 +31,7 @@ using tessera::win::Bitmap;
 
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 double Now() {
     LARGE_INTEGER counter, frequency;
@@ -82,9 +84,26 @@ void MakePhoto(const std::wstring& path) {
 }
 
 struct Phases {
+    double decode = 0;  // the bare decode, for comparison
     double compose = 0, write = 0;
     double Total() const { return compose + write; }
 };
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The photo decoded whole into a bitmap and nothing else: the least any pipeline takes.
+double BareDecode(const std::wstring& photoPath) {
+    Bitmap photo;
+    const double start = Now();
+    if (!tessera::win::LoadJpegToBitmap(photo, photoPath)) {
+        std::printf("cannot decode the photo\n");
+        std::exit(1);
+    }
+    return Now() - start;
+}
 
 Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
     Phases phases;
@@ -199,14 +218,22 @@ int main() {
     std::printf("photo %ls, desktop %d x %d, style 4 (cover)\n", photoPath.c_str(),
                 screen.DesktopWidth(), screen.DesktopHeight());
     Phases best;
+    std::vector<double> totals, decodes;
     for (int run = 1; run <= kRuns; ++run) {
-        const Phases phases = RunPipeline(photoPath, screen);
+        Phases phases = RunPipeline(photoPath, screen);
+        phases.decode = BareDecode(photoPath);
         std::printf(
-            "run %d: decode and compose %6.3f s  file image as BMP %6.3f s  total %6.3f s\n", run,
-            phases.compose, phases.write, phases.Total());
+            "run %d: decode and compose %6.3f s  file image as BMP %6.3f s  total %6.3f s  "
+            "(bare decode %6.3f s)\n",
+            run, phases.compose, phases.write, phases.Total(), phases.decode);
         if (run == 1 || phases.Total() < best.Total()) best = phases;
+        totals.push_back(phases.Total());
+        decodes.push_back(phases.decode);
     }
     std::printf("best total: %.3f s\n", best.Total());
+    std::printf("median total: %.3f s\n", Median(totals));
+    std::printf("median bare decode: %.3f s\n", Median(decodes));
+    std::printf("pipeline / bare decode (medians): %.2f\n", Median(totals) / Median(decodes));
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
     TimeDeskMapping(photoPath, screen);
     TimeDecodeScales(photoPath);
