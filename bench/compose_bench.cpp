@@ -6,6 +6,9 @@
 // and the peak working set, then the whole-desktop style on a desk of monitors with frames
 // against the plain one (the ratio of the two).
 // Usage: compose_bench [PHOTO.jpg]  (made once with our own encoder when missing)
+//        compose_bench --record FOLDER [PHOTO.jpg]: instead of timing, writes what the
+//        pipeline, the composition, the resampler and the turns make of the photo and of
+//        patterns, one BMP each, for scripts/compare-pixels.sh to compare two builds.
 #include <windows.h>
 
 #include <psapi.h>
@@ -23,6 +26,7 @@
 #include "win/desktop/wallpaper_compose.h"
 #include "win/files/atomic_file.h"
 #include "win/imaging/bitmap.h"
+#include "win/imaging/bitmap_operations.h"
 #include "win/imaging/image_files.h"
 
 namespace {
@@ -203,14 +207,97 @@ void TimeGdiStretch(const std::wstring& photoPath) {
     std::printf("  our smooth stretch         one 3840 x 2160 monitor: %6.3f s\n", Now() - start);
 }
 
+// A picture whose every pixel differs, so that a misplaced or misweighted sample shows.
+Bitmap Pattern(int width, int height) {
+    Bitmap image(width, height);
+    const tessera::Bgr24View pixels = image.Pixels();
+    std::uint32_t noise = 99;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * 3; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            pixels.Row(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 3) ^ (noise >> 29));
+        }
+    }
+    return image;
+}
+
+void Record(const Bitmap& bitmap, const std::wstring& folder, const std::wstring& name) {
+    if (!tessera::win::SaveBitmapToFile(bitmap, folder + L"\\" + name + L".bmp")) {
+        std::printf("cannot write %ls\n", name.c_str());
+        std::exit(1);
+    }
+}
+
+// The desktops of the benchmarks, each style on each: as tessera-cli composes and writes the
+// file image (the photo decoded while drawn), and as the creation page composes from the
+// whole photo.
+void RecordCompositions(const std::wstring& photoPath, const std::wstring& folder) {
+    const std::vector<tessera::TMyScreen> screens{
+        tessera::TMyScreen({{0, 0, 3840, 2160}, {-3840, 0, 0, 2160}, {3840, 0, 5760, 1080}}),
+        tessera::TMyScreen({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}}),
+        tessera::TMyScreen({{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}, {0, -768, 1024, 0}})};
+    Bitmap photo;
+    tessera::win::LoadJpegToBitmap(photo, photoPath);
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        for (int style = 0; style <= 5; ++style) {
+            const tessera::WallpaperParams params{
+                .Style = static_cast<tessera::DisplayStyle>(style),
+                .BackgroundColor = tessera::MakeRgb(9, 99, 199),
+                .OutsideColor = tessera::kWhite};
+            const std::wstring name =
+                L"screen" + std::to_wstring(s) + L"-style" + std::to_wstring(style);
+            Bitmap composed;
+            tessera::win::ComposeWallpaperFromSource(composed, photoPath, params, screens[s]);
+            Record(composed, folder, name + L"-cli");
+            tessera::win::SaveWallpaperFileImage(composed, tessera::kDesktopBackgroundRef,
+                                                 screens[s], tessera::TileAnchor::Primary,
+                                                 folder + L"\\" + name + L"-file.bmp");
+            tessera::win::ComposeWallpaper(composed, photo, params, screens[s]);
+            Record(composed, folder, name + L"-page");
+        }
+    }
+}
+
+// Reductions by 1 to 9 and enlargements, whole and clipped, on each axis alone and both.
+void RecordStretches(const std::wstring& folder) {
+    const Bitmap source = Pattern(997, 613);
+    int index = 0;
+    for (const int width : {2000, 997, 700, 333, 250, 150, 111}) {
+        for (const int height : {1500, 613, 400, 204, 153, 70}) {
+            Bitmap dest(std::min(width, 1200), std::min(height, 900));
+            tessera::StretchSmooth(dest.Pixels(), {-3, -5, width - 3, height - 5}, source.Pixels(),
+                                   {1, 2, dest.Width() - 1, dest.Height()});
+            Record(dest, folder, L"stretch" + std::to_wstring(index++));
+        }
+    }
+}
+
+void RecordTurns(const std::wstring& folder) {
+    for (int exif = 1; exif <= 8; ++exif) {
+        Bitmap turned = Pattern(301, 203);
+        tessera::win::TurnBitmap(turned, *tessera::codecs::Orientation::FromExif(exif));
+        Record(turned, folder, L"turn" + std::to_wstring(exif));
+    }
+}
+
 }  // namespace
 
 int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    const std::wstring photoPath = argc > 1 ? argv[1] : TempPath(L"tessera_bench_24mp.jpg");
+    const bool record = argc > 2 && std::wstring(argv[1]) == L"--record";
+    const std::wstring folder = record ? argv[2] : L"";
+    const int photoArgument = record ? 3 : 1;
+    const std::wstring photoPath =
+        argc > photoArgument ? argv[photoArgument] : TempPath(L"tessera_bench_24mp.jpg");
     LocalFree(argv);
     if (!Exists(photoPath)) MakePhoto(photoPath);
+    if (record) {
+        RecordCompositions(photoPath, folder);
+        RecordStretches(folder);
+        RecordTurns(folder);
+        return 0;
+    }
     // Primary 3840 x 2160, a second 4K monitor on its left, a 1920 x 1080 one on its right:
     // the desktop is 9600 x 2160 and the left monitor's part wraps in the file image.
     const tessera::TMyScreen screen(
