@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -321,6 +322,8 @@ int main() {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     win::InstallTextServices();
+    // Put back after the window has gone: a follow at its start may register a set too.
+    const bench::DesktopSettingsKeeper keeper;
     app::TApp_TOOLWallpaper window;
     window.postQuitOnDestroy = false;
     window.SetSettingsFileName(temp + L"tessera_bench.ini");
@@ -341,6 +344,8 @@ int main() {
     DeleteFileW((temp + L"tessera_bench.ini").c_str());
     DeleteFileW((temp + L"tessera_bench.list").c_str());
     DeleteFileW((temp + L"tessera_bench_wallpaper.bmp").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(temp + L"tessera_bench.sets", ignored);  // the remembered sets
     bench::PrintLoadAverage();
     CoUninitialize();
     return 0;

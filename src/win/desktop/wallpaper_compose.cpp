@@ -8,6 +8,7 @@
 #include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
 #include "core/row_gate.h"
+#include "core/stand_in.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
 #include "win/imaging/image_files.h"
@@ -122,6 +123,21 @@ void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
     if (!IsFile(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
         ComposeWallpaper(dest, Bitmap(), params, screen);
+}
+
+Bitmap ComposeStandIn(const Bitmap& reduced, Size fullSize, const WallpaperParams& params,
+                      const TMyScreen& screen, double scale) {
+    GdiFlush();
+    std::optional<Bitmap> converted;
+    const Bgr24View from = Pixels24(reduced, converted);
+    const TMyScreen scaled = ScaledScreen(screen, scale);
+    Bitmap standIn(scaled.DesktopWidth(), scaled.DesktopHeight());
+    WallpaperParams resolved = params;
+    resolved.BackgroundColor = ResolveColor(params.BackgroundColor);
+    resolved.OutsideColor = ResolveColor(params.OutsideColor);
+    DrawMonitorsScaled(standIn.Pixels(), from, fullSize, resolved, screen, scale);
+    standIn.SetBrushColor(params.BackgroundColor);
+    return standIn;
 }
 
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,

@@ -54,6 +54,13 @@ LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen);
 
+// A stand-in for ComposeWallpaper's image of a picture while that is made: the same layout
+// at `scale` (0 < scale <= 1) of the desktop (ScaledScreen), drawn from `reduced`, a
+// reduction of the picture, whose full size is `fullSize`. Its brush colour is the
+// background colour.
+Bitmap ComposeStandIn(const Bitmap& reduced, Size fullSize, const WallpaperParams& params,
+                      const TMyScreen& screen, double scale);
+
 // `dest` becomes a 24-bit desktop-sized image filled with `fillColor`, with every monitor's
 // part of `composed` where a system that tiles from `anchor` shows it.
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,
