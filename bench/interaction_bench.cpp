@@ -70,6 +70,45 @@ public:
     }
 };
 
+// When one of the targets was first painted after a start: paints dispatched from the loop,
+// and those a handler asks for at once (UpdateWindow sends WM_PAINT), seen by a hook.
+class PaintWatch {
+public:
+    PaintWatch(const Targets& targets, double start) : targets_(targets), start_(start) {
+        current_ = this;
+        hook_ =
+            SetWindowsHookExW(WH_CALLWNDPROCRET, &PaintWatch::Hook, nullptr, GetCurrentThreadId());
+    }
+    ~PaintWatch() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+    void Painted(HWND window) {
+        if (firstPaint_ >= 0 || !targets_) return;
+        const std::vector<HWND> watched = targets_();
+        if (std::find(watched.begin(), watched.end(), window) != watched.end())
+            firstPaint_ = Seconds() - start_;
+    }
+    double FirstPaint() const { return firstPaint_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && current_ && sent->message == WM_PAINT)
+            current_->Painted(sent->hwnd);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline PaintWatch* current_ = nullptr;
+    const Targets& targets_;
+    double start_;
+    double firstPaint_ = -1;
+    HHOOK hook_ = nullptr;
+};
+
 class InteractionBench {
 public:
     explicit InteractionBench(app::TApp_TOOLWallpaper& window)
@@ -81,11 +120,11 @@ public:
         bench::PaintNow(window_.Handle());
         probes_.Start();
         const double start = Seconds();
+        PaintWatch paints(targets, start);
         gesture();
-        Outcome outcome;
         for (;;) {
             const std::vector<HWND> watched = targets ? targets() : std::vector<HWND>{};
-            if (Settled(watched, outcome.firstPaint >= 0)) break;
+            if (Settled(watched, paints.FirstPaint() >= 0)) break;
             if (Seconds() - start > kGiveUpSeconds) {
                 std::printf("  (gave up waiting)\n");
                 break;
@@ -97,12 +136,11 @@ public:
             }
             TranslateMessage(&message);
             DispatchMessageW(&message);
-            if (message.message == WM_PAINT && outcome.firstPaint < 0 &&
-                std::find(watched.begin(), watched.end(), message.hwnd) != watched.end())
-                outcome.firstPaint = Seconds() - start;
+            if (message.message == WM_PAINT) paints.Painted(message.hwnd);
         }
+        Outcome outcome;
         outcome.done = Seconds() - start;
-        if (outcome.firstPaint < 0) outcome.firstPaint = outcome.done;
+        outcome.firstPaint = paints.FirstPaint() >= 0 ? paints.FirstPaint() : outcome.done;
         probes_.Stop();
         outcome.longestGap = probes_.LongestGap();
         return outcome;
