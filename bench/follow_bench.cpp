@@ -93,8 +93,10 @@ double Remember(const win::SetFolder& sets, const tessera::TMyScreen& screen,
                        .params = {.Style = tessera::DisplayStyle::Cover}},
                       screen);
     const tessera::bench::Stopwatch watch;
-    const auto snapshot = win::TakeSetSnapshot(wallpaper.Document(), wallpaper.Bitmap(), screen);
-    if (!snapshot || !win::WriteSetSnapshot(sets, *snapshot)) std::exit(1);
+    const auto record =
+        win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen, win::GetBackgroundColor());
+    const win::SetFolderLock lock;
+    if (!record || !win::WriteSetRecord(sets, *record)) std::exit(1);
     return watch.Milliseconds();
 }
 
@@ -107,7 +109,8 @@ void TimeChange(const win::SetFolder& sets, const tessera::TMyScreen& screen,
     tessera::bench::Stopwatch changed;
     watcher.onDisplayChanged = [&] {
         const tessera::bench::Stopwatch alone;
-        const auto result = win::FollowMonitors(sets, screen, settings, win::FollowWhen::OnChange);
+        const auto result = win::FollowMonitors(sets, screen, settings, win::FollowWhen::OnChange,
+                                                win::PublishTicket::Take());
         if (result.outcome != win::FollowResult::Outcome::Applied) std::exit(1);
         follow.runs.push_back(alone.Milliseconds());
         total.runs.push_back(changed.Milliseconds());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Puts the portable release together: both programs (stripped), the Japanese README, the
-# licences and, when the user guide exists, the guide as Markdown and as HTML with the
-# pictures it shows, all in one folder tessera-VERSION inside the zip. Text files get
-# Windows line breaks and a UTF-8 signature, so that Notepad shows them right.
+# licences and, when the user guides exist, the Japanese and the English guide as Markdown
+# and as HTML with the pictures they show, all in one folder tessera-VERSION inside the
+# zip. Text files get Windows line breaks and a UTF-8 signature, so that Notepad shows
+# them right.
 # Usage: make-zip.sh SOURCE-DIR TESSERA-EXE CLI-EXE VERSION ZIP [STRIP]
 set -euo pipefail
 source_dir=$1 app=$2 cli=$3 version=$4 zip=$5 strip=${6:-}
@@ -28,26 +29,30 @@ docs=$source_dir/docs
 for guide in guide.ja.md guide.md; do
   if [ -f "$docs/$guide" ]; then cp "$docs/$guide" "$stage/"; fi
 done
-if [ -f "$docs/guide.ja.md" ]; then
-  title=$(sed -n 's/^# *//p' "$docs/guide.ja.md" | head -n1 | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g')
+# The guide as HTML, with the pictures it shows at the same relative paths.
+render_guide() { # MARKDOWN HTML LANGUAGE
+  [ -f "$docs/$1" ] || return 0
+  title=$(sed -n 's/^# *//p' "$docs/$1" | head -n1 | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g')
   {
-    printf '<!DOCTYPE html>\n<html lang="ja">\n<head>\n<meta charset="utf-8">\n'
+    printf '<!DOCTYPE html>\n<html lang="%s">\n<head>\n<meta charset="utf-8">\n' "$3"
     printf '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
     printf '<title>%s</title>\n<style>\n' "${title:-Tessera}"
     cat "$source_dir/packaging/guide.css"
     printf '</style>\n</head>\n<body>\n'
-    cmark --unsafe "$docs/guide.ja.md"
+    cmark --unsafe "$docs/$1"
     printf '</body>\n</html>\n'
-  } >"$stage/guide.html"
-  # The pictures the guide shows, at the same relative paths.
-  { grep -o 'src="[^":]*"' "$stage/guide.html" || true; } | sed 's/^src="//; s/"$//' | sort -u |
+  } >"$stage/$2"
+  { grep -o 'src="[^":]*"' "$stage/$2" || true; } | sed 's/^src="//; s/"$//' | sort -u |
     while read -r picture; do
       if [ -f "$docs/$picture" ]; then
         mkdir -p "$stage/$(dirname "$picture")"
         cp "$docs/$picture" "$stage/$picture"
       fi
     done
-fi
+}
+# The help opens the one in the interface's language.
+render_guide guide.ja.md guide.html ja
+render_guide guide.md guide.en.html en
 
 # A fixed time stamp: the same inputs give the same zip.
 rm -f "$zip"

@@ -12,6 +12,7 @@ packages=(
   nasm dpkg-dev                             # libjpeg-turbo's SIMD code; apt-get source
   wine64 wine64-preloader                   # runs the Windows programs and tests
   cmark                                     # renders the user guide for the release
+  gettext                                   # the catalogues of the interface texts (po/)
   xserver-xorg-core xserver-xorg-video-dummy  # the virtual multi-monitor desktop
   fonts-vlgothic imagemagick x11-utils locales  # Japanese glyphs, screenshots, the ja_JP locale
   librsvg2-bin                              # renders the artwork's vector sources

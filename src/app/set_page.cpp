@@ -8,7 +8,6 @@
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
 #include "app/set/wallpaper_apply.h"
-#include "ui/wait_cursor.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
@@ -448,18 +447,22 @@ void TApp_TOOLWallpaperSet::ToggleZoom() {
     ActionFor(preview_.Grid().FitMode() ? Zoom100 : ZoomAlwaysFit).Execute();
 }
 
-// The hint of the preview names the file applied last.
+// The hint of the preview names the file applied last. What the preview shows is what
+// the monitors show: it is remembered for them.
 void TApp_TOOLWallpaperSet::Action_WallpaperSetExecute() {
-    const ui::ScopedWaitCursor wait;
     const HWND grid = preview_.Grid().Handle();
     SetHint(grid, L"");
-    const bool applied = ApplyImageAsWallpaper(
-        CurrentImage(), SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
-        controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_);
-    // What the preview shows is what the monitors show: it is remembered for them.
-    if (applied && !CurrentImage().empty())
-        Follow().Remember(preview_.Document(CurrentImage()), preview_.Composed(), Screen());
-    SetHint(grid, CurrentImage());
+    const std::wstring image = CurrentImage();
+    Follow().Publish(
+        preview_.Document(image), preview_.Composed(), Screen(),
+        WallpaperTargetOf(image,
+                          SelectionPageStyle(controlPanel_.ComboBox_SelStyle().SelectedIndex()),
+                          controlPanel_.ColorBox_SelColor().SelectedColor(), listFileName_),
+        [this, grid, image](const win::PublishResult& result) {
+            if (const std::wstring text = ApplyFailureText(image, result); !text.empty())
+                Work().WhenIdle([text] { win::ShowInfo(text); });
+            SetHint(grid, image);
+        });
 }
 
 }  // namespace tessera::app

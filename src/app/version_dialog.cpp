@@ -8,6 +8,7 @@
 
 #include "core/color.h"
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "core/text_trim.h"
 #include "ui/modal_loop.h"
 #include "win/desktop/dpi.h"
@@ -55,7 +56,7 @@ THelp_VersionInfo::THelp_VersionInfo() : ui::Form(L"Help_VersionInfo", &ui::Appl
 
 bool THelp_VersionInfo::FormCreate() {
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-    if (!CreateWindowOfClass(L"THelp_VersionInfo", L"バージョン情報", style,
+    if (!CreateWindowOfClass(L"THelp_VersionInfo", Tr(L"バージョン情報"), style,
                              WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, RECT{0, 0, 400, 180},
                              win::ApplicationWindow())) {
         return false;
@@ -67,10 +68,12 @@ bool THelp_VersionInfo::FormCreate() {
     std::wstring title = DialogTitle();
     if (title.empty() || title.back() != L':') title += L':';
     const RECT none{};
+    // The version resource's description is Japanese; the catalogue has its translation.
     if (!imgIcon_.Create(self, icon ? icon : LoadIconW(nullptr, IDI_APPLICATION), none) ||
         !lblHelp_Ver_.Create(self, title + L"Ver " + info.FileVersion, none) ||
-        !lblHelp_Description_.Create(self, info.Comments, none) || !edtMemo_.Create(self, none) ||
-        !lblURL_.Create(self, L"", none) || !btnClose_.Create(self, L"OK", none, true)) {
+        !lblHelp_Description_.Create(self, Tr(info.Comments), none) ||
+        !edtMemo_.Create(self, none) || !lblURL_.Create(self, L"", none) ||
+        !btnClose_.Create(self, L"OK", none, true)) {
         return false;
     }
     lblURL_.SetVisible(false);

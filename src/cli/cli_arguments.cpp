@@ -9,6 +9,7 @@
 #include "core/codecs/format_list.h"
 #include "core/codecs/image_format.h"
 #include "core/desk/millimetres.h"
+#include "core/text/translation.h"
 #include "core/tile_anchor.h"
 
 namespace tessera::cli {
@@ -72,12 +73,13 @@ std::optional<int> ParseChoice(std::wstring_view text, const std::array<const wc
 }
 
 [[noreturn]] void UsageError(const std::wstring& message) {
-    throw CliError(message + L"\n詳しくは tessera-cli help を参照してください。", kExitUsage);
+    throw CliError(message + L"\n" + Tr(L"詳しくは tessera-cli help を参照してください。"),
+                   kExitUsage);
 }
 
 [[noreturn]] void BadValue(const std::wstring& option, const std::wstring& value,
                            const std::wstring& expected) {
-    UsageError(L"--" + option + L" の値が正しくありません: \"" + value + L"\"\n" + expected);
+    UsageError(Tr(L"--%1 の値が正しくありません: \"%2\"", option, value) + L"\n" + expected);
 }
 
 using OptionHandler = std::function<void(const std::wstring& value)>;
@@ -105,41 +107,43 @@ void ReadArguments(const std::vector<std::wstring>& args,
         const std::wstring name = body.substr(0, equals);
         if (const auto flag = flags.find(name); flag != flags.end()) {
             if (equals != std::wstring::npos)
-                UsageError(L"オプション --" + name + L" に値は要りません");
+                UsageError(Tr(L"オプション --%1 に値は要りません", name));
             flag->second();
             continue;
         }
         const auto handler = options.find(name);
-        if (handler == options.end()) UsageError(L"不明なオプションです: " + arg);
+        if (handler == options.end()) UsageError(Tr(L"不明なオプションです: %1", arg));
         if (equals != std::wstring::npos) {
             handler->second(body.substr(equals + 1));
         } else if (i + 1 < args.size()) {
             handler->second(args[++i]);
         } else {
-            UsageError(L"オプション --" + name + L" に値がありません");
+            UsageError(Tr(L"オプション --%1 に値がありません", name));
         }
     }
 }
 
+// `expected` is the text that says what the option takes, translated only when it is shown.
 template <typename T>
 T Require(std::optional<T> value, const std::wstring& option, const std::wstring& text,
-          const std::wstring& expected) {
-    if (!value) BadValue(option, text, expected);
+          const wchar_t* expected) {
+    if (!value) BadValue(option, text, Tr(expected));
     return *value;
 }
 
-const wchar_t kColorHelp[] = L"色は #RRGGBB、R,G,B (各 0〜255) または desktop で指定します。";
-const wchar_t kStyleHelp[] =
-    L"表示スタイルは 0〜5 または center, tile, stretch, fit, fill, span です。";
-const wchar_t kPointHelp[] = L"X,Y の形の整数で指定します (例: -30,15)。";
+const wchar_t* const kColorHelp =
+    TrLater(L"色は #RRGGBB、R,G,B (各 0〜255) または desktop で指定します。");
+const wchar_t* const kStyleHelp =
+    TrLater(L"表示スタイルは 0〜5 または center, tile, stretch, fit, fill, span です。");
+const wchar_t* const kPointHelp = TrLater(L"X,Y の形の整数で指定します (例: -30,15)。");
 
 void CheckOutputName(const std::wstring& option, const std::wstring& path) {
     const std::vector<codecs::FormatEntry> writable = codecs::WritableFormats();
     if (codecs::HasExtensionOf(writable, path)) return;
     std::wstring extensions;
     for (const std::wstring& extension : codecs::AllExtensions(writable))
-        extensions += (extensions.empty() ? L"" : L"、") + extension;
-    BadValue(option, path, L"書き出せるのは " + extensions + L" のファイルです。");
+        extensions += (extensions.empty() ? L"" : Tr(L"、")) + extension;
+    BadValue(option, path, Tr(L"書き出せるのは %1 のファイルです。", extensions));
 }
 
 }  // namespace
@@ -226,14 +230,14 @@ std::map<std::wstring, OptionHandler> PictureOptions(Picture& next) {
          [&](const std::wstring& v) {
              params.Position =
                  Require(ParsePosition(v), L"position", v,
-                         L"位置は 0〜10 または default, center, left, right, top, bottom, "
-                         L"top-left, bottom-left, top-right, bottom-right, offset です。");
+                         TrLater(L"位置は 0〜10 または default, center, left, right, top, bottom, "
+                                 L"top-left, bottom-left, top-right, bottom-right, offset です。"));
          }},
         {L"origin",
          [&](const std::wstring& v) {
-             params.Origin =
-                 Require(ParseTileOrigin(v), L"origin", v,
-                         L"並べて表示の基準は default、each またはモニター番号 (1 から) です。");
+             params.Origin = Require(
+                 ParseTileOrigin(v), L"origin", v,
+                 TrLater(L"並べて表示の基準は default、each またはモニター番号 (1 から) です。"));
          }},
         {L"offset",
          [&](const std::wstring& v) {
@@ -253,7 +257,7 @@ std::map<std::wstring, OptionHandler> PictureOptions(Picture& next) {
          [&](const std::wstring& v) {
              next.monitors =
                  Require(ParseMonitorList(v), L"monitor", v,
-                         L"モニターは番号 (1 から) をコンマで区切るか all で指定します。");
+                         TrLater(L"モニターは番号 (1 から) をコンマで区切るか all で指定します。"));
          }},
     };
 }
@@ -282,24 +286,26 @@ std::map<std::wstring, OptionHandler> DeskOptions(DeskOverrides& desk) {
     return {
         {L"screen-mm",
          [&, values](const std::wstring& v) {
-             const auto [index, mm] = values(L"screen-mm", v, 2, IsValidScreenMm,
-                                             L"モニター番号=幅,高さ (mm、10〜10000) で指定します "
-                                             L"(例: 2=597.7,336.2)。");
+             const auto [index, mm] =
+                 values(L"screen-mm", v, 2, IsValidScreenMm,
+                        TrLater(L"モニター番号=幅,高さ (mm、10〜10000) で指定します "
+                                L"(例: 2=597.7,336.2)。"));
              desk.screens[index] = {mm[0], mm[1]};
          }},
         {L"bezel-mm",
          [&, values](const std::wstring& v) {
-             const auto [index, mm] = values(L"bezel-mm", v, 4, IsValidBezelMm,
-                                             L"モニター番号=左,上,右,下 (mm、0〜500) で指定します "
-                                             L"(例: 1=9.5,9.5,9.5,21)。");
+             const auto [index, mm] =
+                 values(L"bezel-mm", v, 4, IsValidBezelMm,
+                        TrLater(L"モニター番号=左,上,右,下 (mm、0〜500) で指定します "
+                                L"(例: 1=9.5,9.5,9.5,21)。"));
              desk.bezels[index] = {mm[0], mm[1], mm[2], mm[3]};
          }},
         {L"desk-mm",
          [&, values](const std::wstring& v) {
              const auto [index, mm] =
                  values(L"desk-mm", v, 2, IsValidDeskMm,
-                        L"モニター番号=X,Y (画面の左上の位置、mm) で指定します "
-                        L"(例: 2=-620,12)。");
+                        TrLater(L"モニター番号=X,Y (画面の左上の位置、mm) で指定します "
+                                L"(例: 2=-620,12)。"));
              desk.places[index] = {mm[0], mm[1]};
          }},
     };
@@ -322,7 +328,7 @@ std::map<std::wstring, OptionHandler> OutputOptions(ComposeRequest& request) {
         {L"anchor",
          [&](const std::wstring& v) {
              if (Lower(v) != L"auto" && !ParseTileAnchor(v)) {
-                 BadValue(L"anchor", v, L"基点は primary、desktop または auto です。");
+                 BadValue(L"anchor", v, Tr(L"基点は primary、desktop または auto です。"));
              }
              request.anchor = v;
          }},
@@ -347,12 +353,13 @@ ComposeRequest ParseCompose(const std::vector<std::wstring>& args) {
                       request.pictures.push_back(next);
                   },
                   {{L"physical", [&] { request.physical = true; }}});
-    if (request.pictures.empty()) UsageError(L"画像ファイルを指定してください。");
+    if (request.pictures.empty()) UsageError(Tr(L"画像ファイルを指定してください。"));
     const DeskOverrides& desk = request.desk;
     if (!request.physical && !(desk.screens.empty() && desk.bezels.empty() && desk.places.empty()))
-        UsageError(L"--screen-mm、--bezel-mm、--desk-mm は --physical と一緒に指定してください。");
+        UsageError(
+            Tr(L"--screen-mm、--bezel-mm、--desk-mm は --physical と一緒に指定してください。"));
     if (request.output.empty() && request.fileImage.empty() && request.setPath.empty()) {
-        UsageError(L"出力先 (--output、--file-image、--set のどれか) を指定してください。");
+        UsageError(Tr(L"出力先 (--output、--file-image、--set のどれか) を指定してください。"));
     }
     return request;
 }
@@ -375,7 +382,7 @@ SetRequest ParseSet(const std::vector<std::wstring>& args) {
     };
     std::vector<std::wstring> paths;
     ReadArguments(args, options, [&](const std::wstring& path) { paths.push_back(path); });
-    if (paths.size() != 1) UsageError(L"壁紙にするファイルを 1 つ指定してください。");
+    if (paths.size() != 1) UsageError(Tr(L"壁紙にするファイルを 1 つ指定してください。"));
     request.path = paths.front();
     return request;
 }
@@ -387,15 +394,16 @@ FollowRequest ParseFollow(const std::vector<std::wstring>& args) {
          [&](const std::wstring& v) {
              const std::wstring lower = Lower(v);
              if (lower != L"background" && lower != L"primary")
-                 BadValue(L"new-monitor", v, L"background または primary です。");
+                 BadValue(L"new-monitor", v, Tr(L"background または primary です。"));
              request.newMonitors = lower == L"primary" ? NewMonitorContent::PrimaryRecipe
                                                        : NewMonitorContent::Background;
          }},
     };
-    ReadArguments(
-        args, options,
-        [](const std::wstring& arg) { UsageError(L"follow に画像ファイルは要りません: " + arg); },
-        {{L"watch", [&] { request.watch = true; }}});
+    ReadArguments(args, options,
+                  [](const std::wstring& arg) {
+                      UsageError(Tr(L"follow に画像ファイルは要りません: %1", arg));
+                  },
+                  {{L"watch", [&] { request.watch = true; }}});
     return request;
 }
 

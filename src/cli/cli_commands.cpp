@@ -13,14 +13,14 @@
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/recipe_compose.h"
-#include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_bmp.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/desktop/wallpaper_image.h"
+#include "win/files/file_kind.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
-#include "win/sets/set_recorder.h"
+#include "win/sets/publish.h"
 #include "win/system/program_identity.h"
 #include "win/system/windows_version.h"
 
@@ -31,11 +31,6 @@ std::wstring Describe(const Rect& r) {
     return L"(" + std::to_wstring(r.left) + L", " + std::to_wstring(r.top) + L")-(" +
            std::to_wstring(r.right) + L", " + std::to_wstring(r.bottom) + L")  " +
            std::to_wstring(r.Width()) + L" x " + std::to_wstring(r.Height());
-}
-
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // The wallpaper is registered by full path: the system does not know our working folder.
@@ -63,7 +58,7 @@ std::wstring DescribeAwareness(win::DpiAwareness awareness) {
 
 // Only the composed wallpaper is kept, so a JPEG is decoded no larger than the monitors need.
 void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const TMyScreen& screen) {
-    if (!FileExists(picture.path))
+    if (!win::IsFile(picture.path))
         throw CliError(L"ファイルが見つかりません: " + picture.path, kExitFailed);
     // Remembered by its full path: a later follow may run in another folder.
     const MonitorRecipe recipe{.source = PictureSource::File(FullPath(picture.path)),
@@ -95,25 +90,43 @@ std::wstring SaveImage(const win::Bitmap& image, const std::wstring& path) {
     return written;
 }
 
-// Saved and registered exactly as the creation page's "壁紙に設定" does.
-std::wstring SetComposedWallpaper(const win::Bitmap& wallpaper, const TMyScreen& screen,
-                                  TileAnchor anchor, const std::wstring& path) {
-    const std::wstring full = FullPath(path);
-    const std::wstring written = codecs::BmpFileName(full);
-    if (!win::SaveWallpaperFileImage(wallpaper, kDesktopBackgroundRef, screen, anchor, written))
-        throw CliError(full + L"\n保存できませんでした", kExitFailed);
-    if (!win::ApplyWallpaper(written, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0)) {
-        throw CliError(written + L"\n壁紙に設定できませんでした", kExitFailed);
+// Published with the sets beside the program, waiting for another writer as long as the
+// program does. A writer that gave way or gave up waiting changed nothing.
+win::PublishResult PublishWallpaper(const win::WallpaperImage& wallpaper, const TMyScreen& screen,
+                                    win::PublishTarget target, const win::PublishTicket& ticket,
+                                    bool remember) {
+    win::PublishOptions options{.target = std::move(target), .ticket = ticket, .wait = SetsWait()};
+    if (remember) options.sets = Sets();
+    win::PublishResult result =
+        win::Publish(wallpaper.Document(), wallpaper.Bitmap(), screen, options);
+    if (result.outcome == win::PublishResult::Outcome::Superseded ||
+        result.outcome == win::PublishResult::Outcome::LockBusy) {
+        throw CliError(L"壁紙に設定できませんでした: " + win::RefusalReason(result.outcome),
+                       kExitFailed);
     }
-    return written;
+    return result;
 }
 
-// The wallpaper just set is remembered for the monitors of the moment; a set that cannot
-// be written leaves the wallpaper set all the same.
-void Remember(const win::WallpaperImage& wallpaper, const TMyScreen& screen) {
-    const auto snapshot = win::TakeSetSnapshot(wallpaper.Document(), wallpaper.Bitmap(), screen);
-    if (snapshot && win::WriteSetSnapshot(Sets(), *snapshot)) return;
+// A set that cannot be written leaves the wallpaper set all the same.
+void TellPublished(const win::PublishResult& result) {
+    WriteOut(L"壁紙に設定しました: " + result.file + L"\n");
+    if (result.memory != win::PublishResult::Memory::Unwritten) return;
     WriteError(L"tessera-cli: " + Sets().Path() + L"\n壁紙セットを記録できませんでした\n");
+}
+
+// Saved and registered exactly as the creation page's "壁紙に設定" does.
+void SetComposedWallpaper(const win::WallpaperImage& wallpaper, const TMyScreen& screen,
+                          TileAnchor anchor, const std::wstring& path,
+                          const win::PublishTicket& ticket) {
+    const std::wstring full = FullPath(path);
+    const std::wstring written = codecs::BmpFileName(full);
+    const win::PublishResult result = PublishWallpaper(
+        wallpaper, screen, win::FileImageTarget{.path = written, .anchor = anchor}, ticket, true);
+    if (result.outcome == win::PublishResult::Outcome::WriteFailed)
+        throw CliError(full + L"\n保存できませんでした", kExitFailed);
+    if (result.outcome == win::PublishResult::Outcome::RegisterFailed)
+        throw CliError(written + L"\n壁紙に設定できませんでした", kExitFailed);
+    TellPublished(result);
 }
 
 // What the system shows a picture registered in a style as: centred, stretched or tiled
@@ -160,6 +173,9 @@ int ListMonitors() {
 }
 
 int RunCompose(const ComposeRequest& request) {
+    // A set starts now, before the pictures are read: a writer that starts later wins.
+    const win::PublishTicket ticket =
+        request.setPath.empty() ? win::PublishTicket() : win::PublishTicket::Take();
     const TMyScreen screen(win::EnumerateMonitors);
     for (const Picture& picture : request.pictures) {
         for (int index : picture.monitors) CheckMonitorIndex(index, screen);
@@ -189,31 +205,36 @@ int RunCompose(const ComposeRequest& request) {
         WriteOut(L"壁紙ファイル画像を保存しました: " + SaveImage(fileImage, request.fileImage) +
                  L"\n");
     }
-    if (!request.setPath.empty()) {
-        WriteOut(L"壁紙に設定しました: " +
-                 SetComposedWallpaper(wallpaper.Bitmap(), screen, anchor, request.setPath) + L"\n");
-        Remember(wallpaper, screen);
-    }
+    if (!request.setPath.empty())
+        SetComposedWallpaper(wallpaper, screen, anchor, request.setPath, ticket);
     return kExitOk;
 }
 
+// The set is remembered as the system shows the picture, composed before anything is
+// registered; a picture that cannot be read is told by the conversion.
 int RunSet(const SetRequest& request) {
-    if (!FileExists(request.path))
+    const win::PublishTicket ticket = win::PublishTicket::Take();
+    if (!win::IsFile(request.path))
         throw CliError(L"ファイルが見つかりません: " + request.path, kExitFailed);
     const std::wstring full = FullPath(request.path);
-    std::wstring failure;
-    const std::optional<std::wstring> file = win::WallpaperBmpOf(
-        full, request.color, win::ConvertedWallpaperFileName(win::ProgramPath()), failure);
-    if (!file) throw CliError(full + L"\n壁紙に設定できませんでした: " + failure, kExitFailed);
-    if (!win::ApplyWallpaper(*file, request.style, request.color, request.origin.x,
-                             request.origin.y)) {
-        throw CliError(*file + L"\n壁紙に設定できませんでした", kExitFailed);
-    }
-    WriteOut(L"壁紙に設定しました: " + *file + L"\n");
     const TMyScreen screen(win::EnumerateMonitors);
     win::WallpaperImage shown;
     shown.Reset(screen, request.color);
-    if (shown.Compose(-1, ShownBySystem(request, full, screen), screen)) Remember(shown, screen);
+    const bool composed =
+        static_cast<bool>(shown.Compose(-1, ShownBySystem(request, full, screen), screen));
+    const win::PublishResult result = PublishWallpaper(
+        shown, screen,
+        win::PictureTarget{.path = full,
+                           .style = request.style,
+                           .color = request.color,
+                           .origin = request.origin,
+                           .converted = win::ConvertedWallpaperFileName(win::ProgramPath())},
+        ticket, composed);
+    if (result.outcome == win::PublishResult::Outcome::WriteFailed)
+        throw CliError(full + L"\n壁紙に設定できませんでした: " + result.failure, kExitFailed);
+    if (result.outcome == win::PublishResult::Outcome::RegisterFailed)
+        throw CliError(result.file + L"\n壁紙に設定できませんでした", kExitFailed);
+    TellPublished(result);
     return kExitOk;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/cli_settings.h"
 #include "core/desk/millimetres.h"
 #include "core/desk/physical_store.h"
+#include "core/text/translation.h"
 #include "win/desktop/monitor_identity.h"
 
 namespace tessera::cli {
@@ -17,10 +18,10 @@ PhysicalStore StoredDescriptions() {
 const MonitorIdentity& IdentityOf(int index, const std::vector<MonitorIdentity>& identities,
                                   const wchar_t* option) {
     if (index >= 0 && index < static_cast<int>(identities.size())) return identities[index];
-    throw CliError(std::wstring(L"--") + option + L": モニター " + std::to_wstring(index + 1) +
-                       L" はありません (モニターは " + std::to_wstring(identities.size()) +
-                       L" 台です)",
-                   kExitUsage);
+    throw CliError(
+        std::wstring(L"--") + option + L": " +
+            Tr(L"モニター %1 はありません (モニターは %2 台です)", index + 1, identities.size()),
+        kExitUsage);
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ PhysicalDesk RequestedDesk(const DeskOverrides& overrides, const TMyScreen& scre
     for (const auto& [index, place] : overrides.places)
         store.SetDesk(IdentityOf(index, identities, L"desk-mm").key, place);
     if (!overrides.places.empty() && !PlacesEveryMonitor(identities, store)) {
-        throw CliError(L"--desk-mm: 机上の位置はすべてのモニターに指定してください", kExitUsage);
+        throw CliError(L"--desk-mm: " + Tr(L"机上の位置はすべてのモニターに指定してください"),
+                       kExitUsage);
     }
     return AssembleDesk(identities, store);
 }
@@ -45,8 +47,10 @@ std::vector<std::wstring> DescribeScreens(const TMyScreen& screen) {
     for (const MonitorIdentity& identity : win::ReadMonitorIdentities(screen)) {
         const MmSize size = ReportedScreenSize(identity);
         const bool measured = identity.edid && identity.edid->screenSize;
-        lines.push_back(L"  識別子: " + identity.key + L"  画面: " + FormatMm(size.width) + L" x " +
-                        FormatMm(size.height) + L" mm" + (measured ? L" (EDID)" : L" (推定)"));
+        lines.push_back(L"  " +
+                        Tr(L"識別子: %1  画面: %2 x %3 mm", identity.key, FormatMm(size.width),
+                           FormatMm(size.height)) +
+                        L" (" + (measured ? std::wstring(L"EDID") : Tr(L"推定")) + L")");
     }
     return lines;
 }

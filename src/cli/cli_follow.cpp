@@ -14,6 +14,7 @@
 #include "win/desktop/display_watcher.h"
 #include "win/desktop/monitors.h"
 #include "win/sets/follow.h"
+#include "win/sets/publish.h"
 #include "win/system/handles.h"
 
 namespace tessera::cli {
@@ -49,17 +50,26 @@ bool Tell(const win::FollowResult& result) {
                                                : L"記録した壁紙から合わせて設定しました: ") +
                      result.wallpaper + L"\n");
             return true;
-        case AlreadyShown: return true;
+        case AlreadyShown:
+        case Superseded: return true;  // the wallpaper set after the follow began stays
         case Nothing: WriteError(L"tessera-cli: 記録された壁紙セットがありません\n"); break;
         case Failed: WriteError(L"tessera-cli: 壁紙に設定できませんでした\n"); break;
+        case LockBusy:
+            WriteError(L"tessera-cli: 壁紙に設定できませんでした: " +
+                       win::RefusalReason(win::PublishResult::Outcome::LockBusy) + L"\n");
+            break;
         case Cancelled: break;
     }
     return false;
 }
 
+// The follow's place among the writers is taken as it begins: a wallpaper set after that
+// wins over it.
 bool FollowOnce(const FollowRequest& request, TMyIniFile& file, win::FollowWhen when) {
+    const win::PublishTicket ticket = win::PublishTicket::Take();
     const TMyScreen screen(win::EnumerateMonitors);
-    return Tell(win::FollowMonitors(Sets(), screen, SettingsFor(request, file), when));
+    return Tell(
+        win::FollowMonitors(Sets(), screen, SettingsFor(request, file), when, ticket, SetsWait()));
 }
 
 // Read by the console's control handler, which runs on a thread of its own.

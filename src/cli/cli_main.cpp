@@ -10,8 +10,12 @@
 
 #include "cli/cli_arguments.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_settings.h"
 #include "cli/console_output.h"
+#include "core/text/translation.h"
 #include "win/desktop/registry.h"
+#include "win/text/interface_texts.h"
+#include "win/text/ui_language.h"
 
 namespace tessera::cli {
 namespace {
@@ -36,15 +40,15 @@ int Dispatch(const std::vector<std::wstring>& args) {
     if (command == L"version" || command == L"--version") return ShowVersion();
     if (command == L"monitors") {
         if (!rest.empty())
-            throw CliError(L"monitors に引数は要りません: " + rest.front(), kExitUsage);
+            throw CliError(Tr(L"monitors に引数は要りません: %1", rest.front()), kExitUsage);
         return ListMonitors();
     }
     if (command == L"compose") return RunCompose(ParseCompose(rest));
     if (command == L"set") return RunSet(ParseSet(rest));
     if (command == L"follow") return RunFollow(ParseFollow(rest));
-    throw CliError(
-        L"不明なコマンドです: " + command + L"\n詳しくは tessera-cli help を参照してください。",
-        kExitUsage);
+    throw CliError(Tr(L"不明なコマンドです: %1", command) + L"\n" +
+                       Tr(L"詳しくは tessera-cli help を参照してください。"),
+                   kExitUsage);
 }
 
 // Every failure ends here: one message on the error output and an exit code scripts can test.
@@ -55,21 +59,35 @@ int Run(const std::vector<std::wstring>& args) {
         WriteError(L"tessera-cli: " + error.Message() + L"\n");
         return error.ExitCode();
     } catch (const win::RegistryError& error) {
-        WriteError(L"tessera-cli: レジストリの値を読み書きできませんでした: " +
-                   Widen(error.what()) + L"\n");
+        WriteError(L"tessera-cli: " +
+                   Tr(L"レジストリの値を読み書きできませんでした: %1", Widen(error.what())) +
+                   L"\n");
     } catch (const std::bad_alloc&) {
-        WriteError(L"tessera-cli: メモリが足りません\n");
+        WriteError(L"tessera-cli: " + Tr(L"メモリが足りません") + L"\n");
     } catch (const std::exception& error) {
-        WriteError(L"tessera-cli: エラーが発生しました: " + Widen(error.what()) + L"\n");
+        WriteError(L"tessera-cli: " + Tr(L"エラーが発生しました: %1", Widen(error.what())) + L"\n");
     }
     return kExitError;
+}
+
+// The language of the program's settings file beside tessera-cli, else of the user's
+// display language when the file cannot be read at all.
+InterfaceLanguage ChosenLanguage() {
+    try {
+        return win::ChooseInterfaceLanguage(*ReadSettings());
+    } catch (const std::exception&) {
+        return DecideLanguage(std::nullopt, win::UserUiLanguage());
+    }
 }
 
 }  // namespace
 }  // namespace tessera::cli
 
+// The texts are installed before anything can fail, so that every message is in the
+// interface's language.
 int wmain(int argc, wchar_t** argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const tessera::win::InterfaceTexts texts(tessera::cli::ChosenLanguage());
     const std::vector<std::wstring> args(argv + 1, argv + argc);
     const int code = tessera::cli::Run(args);
     CoUninitialize();

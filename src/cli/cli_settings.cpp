@@ -30,4 +30,12 @@ win::SetFolder Sets() {
     return win::SetFolder(win::SetFolder::BesideSettings(SettingsFileName()));
 }
 
+// The wait can take seconds: a script's user learns why nothing happens meanwhile.
+win::LockWait SetsWait() {
+    return {.onWaiting = [] {
+        WriteError(
+            L"tessera-cli: ほかのプログラムが壁紙を設定しています。終わるのを待っています\n");
+    }};
+}
+
 }  // namespace tessera::cli

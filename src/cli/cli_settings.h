@@ -13,5 +13,7 @@ std::wstring SettingsFileName();
 // The settings file as it is now; one that cannot be read is reported on the error output.
 std::unique_ptr<TMyIniFile> ReadSettings();
 win::SetFolder Sets();
+// How a writer waits for the sets: as long as the program does, telling the user so.
+win::LockWait SetsWait();
 
 }  // namespace tessera::cli

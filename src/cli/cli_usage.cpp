@@ -1,11 +1,12 @@
 #include "cli/cli_commands.h"
 #include "cli/console_output.h"
+#include "core/text/translation.h"
 #include "win/imaging/image_formats.h"
 
 namespace tessera::cli {
 namespace {
 
-constexpr wchar_t kUsage[] =
+constexpr const wchar_t* kUsage = TrLater(
     LR"(tessera-cli — 複数のモニターに合わせた壁紙を作成して設定します
 
 使い方:
@@ -90,15 +91,15 @@ follow
   1 画像を読み込めない、保存できない、または壁紙を設定できない
   2 コマンドラインの誤り
   3 予期しないエラー
-)";
+)");
 
 }  // namespace
 
 // The formats this computer reads are asked of the system, so they follow the text.
 void ShowUsage(bool toError) {
-    const std::wstring usage = kUsage +
-                               std::wstring(L"\n読み込める画像の形式 (このコンピューター):\n  ") +
-                               codecs::JoinNames(win::ReadableImageFormats(), L"、") + L"\n";
+    const std::wstring usage = Tr(kUsage) + L"\n" +
+                               Tr(L"読み込める画像の形式 (このコンピューター):") + L"\n  " +
+                               codecs::JoinNames(win::ReadableImageFormats(), Tr(L"、")) + L"\n";
     if (toError) {
         WriteError(usage);
     } else {

@@ -5,6 +5,10 @@
 
 namespace tessera {
 
+std::wstring ReadTileAnchorSetting(TMyIniFile& file, const std::wstring& fallback) {
+    return file.ReadString(kTileAnchorSection, kTileAnchorKey, fallback);
+}
+
 std::optional<TileAnchor> ParseTileAnchor(std::wstring_view text) {
     while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
     while (!text.empty() && std::iswspace(text.back())) text.remove_suffix(1);

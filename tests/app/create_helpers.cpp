@@ -126,6 +126,18 @@ bool Eventually(const std::function<bool()>& condition) {
     return true;
 }
 
+PublishWatch::PublishWatch(app::MonitorFollow& follow) : follow_(follow) {
+    follow_.onPublished = [this](const win::PublishResult& result) { results_.push_back(result); };
+}
+
+PublishWatch::~PublishWatch() {
+    follow_.onPublished = nullptr;
+}
+
+bool PublishWatch::WaitFor(std::size_t count) const {
+    return Eventually([&] { return results_.size() >= count; });
+}
+
 POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel) {
     const ImageBounds image = grid.Image();
     const Size bitmap = grid.BitmapSize();

@@ -49,6 +49,23 @@ bool Checked(const ui::MenuItem& entry);
 // clipboard tells its viewers one after the other, also through other processes.
 bool Eventually(const std::function<bool()>& condition);
 
+// The wallpapers the pages publish, as each publish ends: the pages set and apply on a
+// thread of their own.
+class PublishWatch {
+public:
+    explicit PublishWatch(app::MonitorFollow& follow);
+    PublishWatch(const PublishWatch&) = delete;
+    PublishWatch& operator=(const PublishWatch&) = delete;
+    ~PublishWatch();
+    // Waits, handling messages, until this many publishes have ended.
+    bool WaitFor(std::size_t count) const;
+    const std::vector<win::PublishResult>& Results() const { return results_; }
+
+private:
+    app::MonitorFollow& follow_;
+    std::vector<win::PublishResult> results_;
+};
+
 // The point of the grid's client area that shows this pixel of its bitmap.
 POINT PreviewPointOf(const ui::PreviewGrid& grid, Point pixel);
 // The rectangles of the monitors in wallpaper-image coordinates.

@@ -112,7 +112,9 @@ TEST_F(CreateWallpaperActionsTest, SettingRegistersTheFileThatSavingOnlyWrites) 
 
     const std::wstring set = folder_.File(L"set.jpg");  // a BMP under the name as chosen
     AnswerSave(dialogs_, set);
+    const PublishWatch published(window_->Follow());
     RunCommand(page, CreateCommand::FileSetWallpaper);
+    ASSERT_TRUE(published.WaitFor(1));
     ASSERT_EQ(dialogs_.Shown().size(), 3u);
     EXPECT_EQ(dialogs_.Shown()[2].title, L"壁紙に設定");
     EXPECT_EQ(dialogs_.Shown()[2].fileName, L"saved.bmp");
@@ -148,7 +150,8 @@ TEST_F(CreateWallpaperActionsTest, AFailedSaveIsReportedAndNothingIsRegistered) 
         for (CreateCommand command :
              {CreateCommand::FileSetWallpaper, CreateCommand::FileSaveWallpaperAs}) {
             AnswerSave(dialogs_, target);
-            RunCommand(page, command);
+            RunCommand(page, command);  // "壁紙に設定" tells once it has ended
+            ASSERT_TRUE(Eventually([&] { return prompter_.Shown().size() > shown; }));
             EXPECT_EQ(ShownText(shown++), target + L"\r保存できませんでした");
         }
         EXPECT_FALSE(Listed(Selection(), target));

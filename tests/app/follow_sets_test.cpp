@@ -20,7 +20,7 @@
 #include "win/desktop/wallpaper_image.h"
 #include "win/imaging/image_files.h"
 #include "win/sets/follow.h"
-#include "win/sets/set_recorder.h"
+#include "win/sets/publish.h"
 
 namespace tessera::testing {
 namespace {
@@ -64,15 +64,16 @@ protected:
                 .params = {.Style = DisplayStyle::Cover, .BackgroundColor = kDesktopBackgroundRef}};
     }
 
-    // As "壁紙に設定" does: the file written and registered, then remembered.
+    // As "壁紙に設定" does: the file written, registered and remembered.
     std::string SetAndRemember(const win::WallpaperImage& wallpaper, const TMyScreen& screen) {
         const std::wstring file = folder_.File(L"wallpaper.bmp");
-        EXPECT_TRUE(win::SaveWallpaperFileImage(wallpaper.Bitmap(), kDesktopBackgroundRef, screen,
-                                                settings_.anchor, file));
-        EXPECT_TRUE(win::ApplyWallpaper(file, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0));
-        const auto snapshot =
-            win::TakeSetSnapshot(wallpaper.Document(), wallpaper.Bitmap(), screen);
-        EXPECT_TRUE(snapshot && win::WriteSetSnapshot(sets_, *snapshot));
+        const win::PublishResult result =
+            win::Publish(wallpaper.Document(), wallpaper.Bitmap(), screen,
+                         {.target = win::FileImageTarget{.path = file, .anchor = settings_.anchor},
+                          .sets = sets_,
+                          .ticket = win::PublishTicket::Take()});
+        EXPECT_EQ(result.outcome, win::PublishResult::Outcome::Published);
+        EXPECT_EQ(result.memory, win::PublishResult::Memory::Remembered);
         return ReadFileBytes(file);
     }
 
@@ -80,7 +81,7 @@ protected:
                              win::FollowWhen when = win::FollowWhen::OnChange) {
         rig_.Show(monitors);
         screen_.Refresh();
-        return win::FollowMonitors(sets_, screen_, settings_, when);
+        return win::FollowMonitors(sets_, screen_, settings_, when, win::PublishTicket::Take());
     }
 
     // The registered file read back as the composed wallpaper image it was made from.

@@ -54,9 +54,9 @@ protected:
             -1,
             {.source = PictureSource::File(picture), .params = {.Style = DisplayStyle::Stretch}},
             screen));
-        const auto snapshot =
-            win::TakeSetSnapshot(wallpaper.Document(), wallpaper.Bitmap(), screen);
-        ASSERT_TRUE(snapshot && win::WriteSetSnapshot(Sets(), *snapshot));
+        const auto record = win::RecordSet(wallpaper.Document(), wallpaper.Bitmap(), screen,
+                                           win::GetBackgroundColor());
+        ASSERT_TRUE(record && win::WriteSetRecord(Sets(), *record));
     }
     // Counts the wallpapers the window registered while following.
     void CountFollows() {
@@ -82,9 +82,11 @@ TEST_F(FollowWindowTest, SettingAWallpaperRemembersWhatEachMonitorShows) {
     RunCommand(page, CreateCommand::BmpFlipH);
     ChooseInList(page.Layout().Controls().ApplyList(), 2);  // monitor 2 only
     AnswerSave(dialogs_, folder_.File(L"wallpaper.bmp"));
+    const PublishWatch published(window_->Follow());
     RunCommand(page, CreateCommand::FileSetWallpaper);
 
-    ASSERT_TRUE(Eventually([&] { return !Remembered().empty(); }));
+    ASSERT_TRUE(published.WaitFor(1));
+    ASSERT_EQ(Remembered().size(), 1u);
     const WallpaperSet set = Remembered()[0].set;
     ASSERT_EQ(set.monitors.size(), 2u);
     EXPECT_EQ(set.monitors[1].monitor.key, MonitorRig::KeyOf(kB));
@@ -108,9 +110,11 @@ TEST_F(FollowWindowTest, ApplyingOnTheSelectionPageRemembersThePreview) {
     app::TApp_TOOLWallpaperSet& page = *window.SetPage();
     page.AddPath(picture);
     ASSERT_TRUE(Eventually([&] { return page.CurrentImage() == picture; }));
+    const PublishWatch published(window.Follow());
     page.ActionFor(app::SetCommand::WallpaperSet).Execute();
 
-    ASSERT_TRUE(Eventually([&] { return !Remembered().empty(); }));
+    ASSERT_TRUE(published.WaitFor(1));
+    ASSERT_EQ(Remembered().size(), 1u);
     const WallpaperSet set = Remembered()[0].set;
     ASSERT_EQ(set.monitors.size(), 2u);
     for (const RememberedMonitor& monitor : set.monitors) {
@@ -150,6 +154,52 @@ TEST_F(FollowWindowTest, ADisplayChangeMakesTheDesktopAgainWithoutAsking) {
     Close();
     EXPECT_NE(ReadFileBytes(settings_).find("[WALLPAPERFOLLOW_Option]\r\nFollowMonitors=0\r\n"),
               std::string::npos);
+}
+
+// A follow after a display change, held on its thread as it begins, and a wallpaper set
+// meanwhile: the follow goes first and the set after it, so the set is what the desktop
+// shows and what is remembered at the end.
+TEST_F(FollowWindowTest, AWallpaperSetWhileAFollowRunsIsWhatStaysShown) {
+    rig_.Show(kTwo);
+    RememberPicture(folder_.File(L"shown.bmp"));
+    app::TApp_TOOLWallpaper& window = Start(rig_.Source());
+    CountFollows();
+    const PublishWatch published(window.Follow());
+    const win::UniqueKernelHandle begun(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const win::UniqueKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    window.Follow().onFollowStart = [&] {
+        SetEvent(begun.get());
+        WaitForSingleObject(release.get(), INFINITE);
+    };
+    struct Release {
+        HANDLE event;
+        ~Release() { SetEvent(event); }  // also when an assertion fails
+    } const released{release.get()};
+
+    rig_.Show(kOne);
+    prompter_.Answer(IDYES);  // the creation page takes the new monitors
+    SendMessageW(window.Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
+    ASSERT_EQ(WaitForSingleObject(begun.get(), 10000), WAIT_OBJECT_0);
+    app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    const std::wstring picture = folder_.File(L"user.bmp");
+    WriteSamplePicture(picture, 300, 200, 8);
+    AnswerOpenFiles(dialogs_, {picture});
+    RunCommand(page, CreateCommand::FileOpenBmp);
+    page.ApplyMonitorImage(-1);
+    const std::wstring set = folder_.File(L"set.bmp");
+    AnswerSave(dialogs_, set);
+    RunCommand(page, CreateCommand::FileSetWallpaper);
+    SetEvent(release.get());
+
+    ASSERT_TRUE(
+        Eventually([&] { return followed_.size() == 1 && published.Results().size() == 1; }));
+    EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), set);
+    const std::wstring applied = Sets().Applied();
+    std::wstring remembered;
+    for (const win::StoredSet& stored : Remembered()) {
+        if (stored.name == applied) remembered = stored.set.monitors[0].source.path;
+    }
+    EXPECT_EQ(remembered, picture);
 }
 
 // On other monitors than those of the wallpaper shown last, the program's start makes the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/create_helpers.h"
 #include "app/set_page_fixture.h"
 #include "core/image_fixtures.h"
 #include "support/desktop_settings_guard.h"
@@ -63,7 +64,9 @@ TEST_F(SetFormatsTest, APictureOfAnotherFormatIsAppliedAsAConvertedBmp) {
     app::TApp_TOOLWallpaperSet& page = StartPage();
     page.Panel_Control().ColorBox_SelColor().SetSelectedIndex(2);  // black
     Open(0);
+    const PublishWatch published(window_->Follow());
     ASSERT_TRUE(Run(app::SetCommand::WallpaperSet));
+    ASSERT_TRUE(published.WaitFor(1));
     const std::wstring converted = folder_.File(L"tessera.wallpaper.bmp");
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), converted);
     win::Bitmap written;
@@ -77,6 +80,7 @@ TEST_F(SetFormatsTest, APictureOfAnotherFormatIsAppliedAsAConvertedBmp) {
 
     Open(1);
     ASSERT_TRUE(Run(app::SetCommand::WallpaperSet));
+    ASSERT_TRUE(published.WaitFor(2));
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), bmp);
     EXPECT_TRUE(NewPrompts().empty());
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/create_helpers.h"
 #include "app/program.h"
 #include "app/set_page_fixture.h"
 #include "support/desktop_settings_guard.h"
@@ -158,6 +159,16 @@ TEST_F(SetPageTest, ClickingAMissingOnlyEntryAsksAndKeepsIt) {
     EXPECT_TRUE(page.CurrentImage().empty());
 }
 
+// A double click on a row as the mouse gives it.
+void DoubleClickRow(ui::ListBox& list, int index) {
+    const RECT row = list.ItemRect(index);
+    const LPARAM at = MAKELPARAM(row.left + 5, row.top + 4);
+    SendMessageW(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(list.Handle(), WM_LBUTTONUP, 0, at);
+    SendMessageW(list.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(list.Handle(), WM_LBUTTONUP, 0, at);
+}
+
 // A double click on a row opens it and applies it in the chosen style and colour.
 TEST_F(SetPageTest, ADoubleClickOnARowAppliesItAsTheWallpaper) {
     const DesktopSettingsGuard guard;
@@ -167,19 +178,28 @@ TEST_F(SetPageTest, ADoubleClickOnARowAppliesItAsTheWallpaper) {
     app::TApp_TOOLWallpaperSet& page = StartPage();
     page.Panel_Control().ComboBox_SelStyle().SetSelectedIndex(2);
     page.Panel_Control().ColorBox_SelColor().SetSelectedIndex(2);  // black
-    ui::ListBox& list = page.ListBox_BmpList();
-    const RECT row = list.ItemRect(1);
-    const LPARAM at = MAKELPARAM(row.left + 5, row.top + 4);
-    SendMessageW(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(list.Handle(), WM_LBUTTONUP, 0, at);
-    SendMessageW(list.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-    SendMessageW(list.Handle(), WM_LBUTTONUP, 0, at);
-    PumpMessages();
+    const PublishWatch published(window_->Follow());
+    DoubleClickRow(page.ListBox_BmpList(), 1);
+    ASSERT_TRUE(published.WaitFor(1));
     EXPECT_EQ(page.CurrentImage(), second);
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), second);
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"TileWallpaper"), L"0");
     EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"WallpaperStyle"), L"2");
     EXPECT_EQ(GetSysColor(COLOR_BACKGROUND), RGB(0, 0, 0));
+}
+
+// A close at once waits for the apply, whose thread must not wait for this window in turn:
+// the wallpaper is set, and the colour is stored for the next logon.
+TEST_F(SetPageTest, AnApplyInAColourEndsWhenTheWindowClosesAtOnce) {
+    const DesktopSettingsGuard guard;
+    const std::wstring picture = Bmp(L"picture.bmp");
+    WriteListFile({picture});
+    app::TApp_TOOLWallpaperSet& page = StartPage();
+    page.Panel_Control().ColorBox_SelColor().SetSelectedIndex(2);  // black
+    DoubleClickRow(page.ListBox_BmpList(), 0);
+    Close();
+    EXPECT_EQ(ReadRawText(kDesktopKeyPath, L"Wallpaper"), picture);
+    EXPECT_EQ(ReadRawText(kColorsKeyPath, L"Background"), L"0 0 0");
 }
 
 // With the preview focused the current image's folder opens, otherwise the focus row's.

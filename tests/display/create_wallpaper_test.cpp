@@ -85,7 +85,9 @@ protected:
     std::wstring SetWallpaper(TApp_TOOLWallpaperCreate& page) {
         const std::wstring path = folder_.File(L"wallpaper.bmp");
         AnswerSave(dialogs_, path);
+        const PublishWatch published(window_->Follow());
         RunCommand(page, CreateCommand::FileSetWallpaper);
+        EXPECT_TRUE(published.WaitFor(1));
         return path;
     }
     static std::wstring SystemWallpaper() {

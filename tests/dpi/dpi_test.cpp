@@ -13,14 +13,21 @@
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
+#include "app/physical/physical_dialog.h"
+#include "app/user_guide.h"
 #include "app/version_dialog.h"
 #include "support/text_fit.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/imaging/artwork.h"
+#include "win/text/interface_texts.h"
 
 namespace tessera::testing {
 namespace {
+
+// The English texts are longer than the Japanese ones.
+constexpr InterfaceLanguage kLanguages[] = {InterfaceLanguage::Japanese,
+                                            InterfaceLanguage::English};
 
 UINT ExpectedDpi() {
     const char* dpi = std::getenv("TESSERA_DPI");
@@ -110,10 +117,30 @@ TEST_F(DpiTest, NoTextIsCutOnEitherPage) {
 
 TEST_F(DpiTest, NoTextIsCutInTheVersionDialog) {
     Start();
-    app::THelp_VersionInfo& dialog = app::GetVersionInfoDialog();
-    dialog.SetVersionUrl(L"https://example.com/tessera/guide/index.html");
-    dialog.SetVersionMemo(L"ガイドが見つかりません");
-    ExpectTextsFit(dialog.Handle(), "version dialog");
+    for (const InterfaceLanguage language : kLanguages) {
+        const win::InterfaceTexts texts(language);
+        app::THelp_VersionInfo& dialog = app::GetVersionInfoDialog();
+        dialog.SetVersionUrl(L"https://example.com/tessera/guide/index.html");
+        dialog.SetVersionMemo(app::UserGuideMissing());
+        ExpectTextsFit(dialog.Handle(), "version dialog");
+        app::ReleaseVersionInfoDialog();
+    }
+}
+
+TEST_F(DpiTest, NoTextIsCutInThePhysicalLayoutDialog) {
+    app::TApp_TOOLWallpaperCreate& page = *Start().CreatePage();
+    for (const InterfaceLanguage language : kLanguages) {
+        const win::InterfaceTexts texts(language);
+        int shown = 0;
+        app::TApp_PhysicalLayout::onShown = [&](app::TApp_PhysicalLayout& dialog) {
+            ++shown;
+            ExpectTextsFit(dialog.Handle(), "physical layout dialog");
+            PostMessageW(dialog.Handle(), WM_CLOSE, 0, 0);
+        };
+        RunCommand(page, app::CreateCommand::WallpaperPhysicalLayout);
+        app::TApp_PhysicalLayout::onShown = nullptr;
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 // On the primary monitor (1920 x 1080) two thirds of the work area hold every control at

@@ -83,6 +83,20 @@ TEST(Package, HoldsBothProgramsAndTheirDocumentsUnderTheVersionsName) {
     EXPECT_EQ(win::ReadVersionInfo((folder / L"tessera.exe").wstring()).FileVersion, kVersion);
 }
 
+// The help opens the guide in the interface's language: both are there, with their pictures.
+TEST(Package, CarriesTheGuideInJapaneseAndInEnglish) {
+    const fs::path folder = UnpackedFolder();
+    for (const wchar_t* name : {L"guide.html", L"guide.ja.md", L"guide.en.html", L"guide.md",
+                                L"screenshot.png", L"guide/style-span.png"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / name)) << Utf8(name);
+    }
+    const std::string japanese = ReadBytes(folder / L"guide.html");
+    EXPECT_NE(japanese.find("<html lang=\"ja\">"), std::string::npos);
+    const std::string english = ReadBytes(folder / L"guide.en.html");
+    EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
+    EXPECT_NE(english.find("<title>Tessera user guide</title>"), std::string::npos);
+}
+
 TEST(Package, BothProgramsRunThereAndKeepTheirFilesBesideTheProgram) {
     const fs::path folder = UnpackedFolder();
     ASSERT_TRUE(fs::exists(folder / L"tessera.exe")) << folder.string();

@@ -48,7 +48,9 @@ public:
         const std::wstring kind = ClassOf(window);
         const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
         if (kind == WC_STATICW && (style & SS_TYPEMASK) != SS_ICON) {
-            Fit(window, kind, TextOf(window), DT_NOPREFIX, Visible(window, ClientSizeOf(window)));
+            // A label without SS_NOPREFIX shows "&" as the underline of its access key.
+            const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+            Fit(window, kind, TextOf(window), prefix, Visible(window, ClientSizeOf(window)));
         } else if (kind == WC_BUTTONW) {
             const SIZE client = Visible(window, ClientSizeOf(window));
             const int edges = 2 * GetSystemMetrics(SM_CXEDGE);

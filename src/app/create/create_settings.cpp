@@ -2,13 +2,13 @@
 // list, the dialogs' folders and the open dialog's filter entry, and the display options,
 // in the order a first save writes their sections.
 #include "app/create_page.h"
+#include "core/tile_anchor.h"
 
 namespace tessera::app {
 namespace {
 
 constexpr wchar_t kBoundsSection[] = L"WALLPAPERCREATE_Bounds";
 constexpr wchar_t kProgramSection[] = L"WALLPAPERCREATE_Program";
-constexpr wchar_t kOptionSection[] = L"WALLPAPERCREATE_Option";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void TApp_TOOLWallpaperCreate::LoadSettings(TMyIniFile& file) {
     foreground.SetChecked(file.ReadBool(kProgramSection, L"Foreground", foreground.Checked()));
     launcher_->LoadProgramList(file);
     dialogs_.LoadSettings(file);
-    tileAnchor_ = file.ReadString(kOptionSection, L"TileAnchor", tileAnchor_);
+    tileAnchor_ = ReadTileAnchorSetting(file, tileAnchor_);
     physical_.Load(file);
     WallpaperPage::LoadSettings(file);
 }

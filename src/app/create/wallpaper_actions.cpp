@@ -6,7 +6,6 @@
 #include "core/compose.h"
 #include "core/file_names.h"
 #include "ui/wait_cursor.h"
-#include "win/desktop/system_wallpaper.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/image_files.h"
 #include "win/system/prompts.h"
@@ -66,10 +65,35 @@ void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpa
                                      name))
         return ReportSaveFailure(name);
     if (target.onWritten) target.onWritten(name);
-    if (!target.registerFile) return;
-    if (!win::ApplyWallpaper(name, DisplayStyle::Tile, kDesktopBackgroundRef, 0, 0))
-        return win::ShowInfo(name + L"\r壁紙に設定できませんでした");
-    if (target.onRegistered) target.onRegistered();
+}
+
+// A file that was written is listed even when the system did not take it. A close before
+// the end drops the report: the wallpaper is set all the same.
+void SetWallpaperFile(win::TMySaveFileDialog& dialog, const win::WallpaperImage& wallpaper,
+                      const WallpaperFileTarget& target, MonitorFollow& publisher,
+                      ui::LongWork& work) {
+    if (!CreateDialogs::Choose(dialog)) return;
+    const std::wstring name = dialog.FileName();
+    publisher.Publish(
+        wallpaper.Document(), wallpaper.Bitmap(), target.screen,
+        win::FileImageTarget{.path = name, .anchor = target.anchor},
+        [name, onWritten = target.onWritten, &work](const win::PublishResult& result) {
+            using enum win::PublishResult::Outcome;
+            if (!result.file.empty() && onWritten) onWritten(name);
+            std::wstring text;
+            switch (result.outcome) {
+                case Published:
+                case Cancelled: return;
+                case WriteFailed: text = name + L"\r保存できませんでした"; break;
+                case RegisterFailed: text = name + L"\r壁紙に設定できませんでした"; break;
+                case Superseded:
+                case LockBusy:
+                    text = name + L"\r壁紙に設定できませんでした\r" +
+                           win::RefusalReason(result.outcome);
+                    break;
+            }
+            work.WhenIdle([text] { win::ShowInfo(text); });
+        });
 }
 
 void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page) {

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "app/create/image_page.h"
+#include "app/follow/monitor_follow.h"
 #include "core/screen.h"
 #include "core/tile_anchor.h"
+#include "ui/long_work.h"
+#include "win/desktop/wallpaper_image.h"
 #include "win/dialogs/file_dialog.h"
 #include "win/imaging/bitmap.h"
 
@@ -22,13 +25,16 @@ win::Bitmap MonitorImagePart(const win::Bitmap& monitorImage, int k, const TMySc
 struct WallpaperFileTarget {
     const TMyScreen& screen;
     TileAnchor anchor;
-    bool registerFile;  // also make it the system wallpaper
     const std::function<void(const std::wstring&)>& onWritten;
-    const std::function<void()>& onRegistered;
 };
 // Asks for a name and saves the wallpaper image there as the file the system tiles.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
                        const WallpaperFileTarget& target);
+// Asks for a name and publishes the wallpaper there: written as that file, registered and
+// remembered on the publisher's thread; failures are told once the window is idle.
+void SetWallpaperFile(win::TMySaveFileDialog& dialog, const win::WallpaperImage& wallpaper,
+                      const WallpaperFileTarget& target, MonitorFollow& publisher,
+                      ui::LongWork& work);
 void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page);
 // Saves monitor k's part of the monitor image, or all of it for k < 0.
 void SaveMonitorImage(win::TMySaveFileDialog& dialog, const win::Bitmap& monitorImage, int k,

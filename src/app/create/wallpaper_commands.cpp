@@ -11,19 +11,17 @@ namespace tessera::app {
 
 using enum CreateCommand;
 
+// "壁紙に設定" publishes the file, which remembers the wallpaper for the monitors it was
+// made for; "壁紙用に保存" only writes it.
 void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand sender) {
     win::TMySaveFileDialog& dialog = dialogs_.Dialog_SetWallpaper;
     dialog.Title = DialogTitleOf(ActionFor(sender).Caption());
-    // A wallpaper set is remembered for the monitors it was made for.
-    const std::function<void()> remember = [this] {
-        Follow().Remember(wallpaper_.Document(), wallpaper_.Bitmap(), Screen());
-    };
-    SaveWallpaperFile(dialog, wallpaper_.Bitmap(),
-                      {.screen = Screen(),
-                       .anchor = win::ChooseTileAnchor(tileAnchor_),
-                       .registerFile = sender == FileSetWallpaper,
-                       .onWritten = onWallpaperFileWritten,
-                       .onRegistered = remember});
+    const WallpaperFileTarget target{.screen = Screen(),
+                                     .anchor = win::ChooseTileAnchor(tileAnchor_),
+                                     .onWritten = onWallpaperFileWritten};
+    if (sender == FileSetWallpaper)
+        return SetWallpaperFile(dialog, wallpaper_, target, Follow(), Work());
+    SaveWallpaperFile(dialog, wallpaper_.Bitmap(), target);
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {

@@ -7,8 +7,8 @@
 #include "core/file_names.h"
 #include "core/text_file_system.h"
 #include "win/desktop/display_watcher.h"
+#include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
-#include "win/sets/set_recorder.h"
 #include "win/system/background_start.h"
 #include "win/system/logon_start.h"
 #include "win/system/program_identity.h"
@@ -68,18 +68,39 @@ void MonitorFollow::SetStartAtLogon(bool on) {
     if (onChanged) onChanged();
 }
 
-// The parts are copied now (the image may change next); compressing and writing them
-// waits for nothing on the window's thread.
-void MonitorFollow::Remember(const WallpaperDocument& document, const win::Bitmap& image,
-                             const TMyScreen& screen) {
-    auto snapshot = win::TakeSetSnapshot(document, image, screen);
-    if (!snapshot) return;
-    auto shared = std::make_shared<win::SetSnapshot>(std::move(*snapshot));
-    auto written = std::make_shared<bool>(false);
-    const win::SetFolder folder = folder_;
-    Queue([folder, shared, written](
-              const std::atomic<bool>&) { *written = win::WriteSetSnapshot(folder, *shared); },
-          [this, written] { ReportUnwritten(*written); }, true);
+// The inputs are copied now (the page's image may change next): the thread owns what it
+// writes. The writer's place among the writers is taken here, when the user asked. Showing
+// a new desktop colour tells every window and waits for them, this one too: it is shown
+// here, once the thread has stored it.
+void MonitorFollow::Publish(const WallpaperDocument& document, const win::Bitmap& image,
+                            const TMyScreen& screen, win::PublishTarget target,
+                            std::function<void(const win::PublishResult&)> done) {
+    if (auto* picture = std::get_if<win::PictureTarget>(&target))
+        picture->colorChange = win::ColorChange::Store;
+    struct Input {
+        WallpaperDocument document;
+        win::Bitmap image;
+        TMyScreen screen;
+        win::PublishOptions options;
+    };
+    auto input = std::make_shared<const Input>(Input{
+        .document = document,
+        .image = image.Clone(),
+        .screen = screen,
+        .options = {
+            .target = std::move(target), .sets = folder_, .ticket = win::PublishTicket::Take()}});
+    auto result = std::make_shared<win::PublishResult>();
+    Queue(
+        [input, result](const std::atomic<bool>&) {
+            *result = win::Publish(input->document, input->image, input->screen, input->options);
+        },
+        [this, result, done = std::move(done)] {
+            if (result->colorToShow) win::SetBackgroundColor(*result->colorToShow, false);
+            if (done) done(*result);
+            ReportUnwritten(result->memory != win::PublishResult::Memory::Unwritten);
+            if (onPublished) onPublished(*result);
+        },
+        true);
 }
 
 // Told once a run: a folder that cannot be written stays so, and the wallpaper itself was set.
@@ -103,22 +124,25 @@ win::FollowSettings MonitorFollow::Settings() const {
 // Before the pages read the system's wallpaper, so that they show the one made here.
 bool MonitorFollow::FollowAtStart(const TMyScreen& screen) {
     if (!options_.followMonitors) return false;
-    const win::FollowResult result =
-        win::FollowMonitors(folder_, screen, Settings(), win::FollowWhen::OnChange);
+    const win::FollowResult result = win::FollowMonitors(
+        folder_, screen, Settings(), win::FollowWhen::OnChange, win::PublishTicket::Take());
     Report(result);
     return result.outcome == win::FollowResult::Outcome::Applied;
 }
 
+// The follow's place among the writers is taken at the change: a wallpaper the user sets
+// after it wins.
 void MonitorFollow::FollowLater(const TMyScreen& screen) {
     if (!options_.followMonitors) return;
     TMyScreen now = screen;
     now.Refresh();
     auto result = std::make_shared<win::FollowResult>();
-    const win::SetFolder folder = folder_;
     Queue(
-        [folder, now, settings = Settings(), result](const std::atomic<bool>& cancel) {
-            *result =
-                win::FollowMonitors(folder, now, settings, win::FollowWhen::OnChange, &cancel);
+        [folder = folder_, now, settings = Settings(), ticket = win::PublishTicket::Take(),
+         begin = onFollowStart, result](const std::atomic<bool>& cancel) {
+            if (begin) begin();
+            *result = win::FollowMonitors(folder, now, settings, win::FollowWhen::OnChange, ticket,
+                                          {.cancel = &cancel});
         },
         [this, result] { Report(*result); }, false);
 }
@@ -128,6 +152,10 @@ void MonitorFollow::Report(const win::FollowResult& result) {
     std::vector<std::wstring> lines = result.problems;
     if (result.outcome == win::FollowResult::Outcome::Failed)
         lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした");
+    if (result.outcome == win::FollowResult::Outcome::LockBusy) {
+        lines.push_back(L"モニター構成に合わせた壁紙を設定できませんでした\r" +
+                        win::RefusalReason(win::PublishResult::Outcome::LockBusy));
+    }
     if (result.outcome == win::FollowResult::Outcome::Applied && onFollowed) onFollowed(result);
     if (lines.empty()) return;
     work_.WhenIdle([text = Lines(lines)] { win::ShowInfo(text); });
@@ -161,7 +189,7 @@ void MonitorFollow::StartNext() {
         });
 }
 
-// A follow that is under way stops between its steps; what must be remembered is written
+// A follow that is under way stops between its steps; what must be published is published
 // here, before the program goes.
 void MonitorFollow::Stop() {
     cancel_ = true;

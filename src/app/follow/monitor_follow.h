@@ -1,9 +1,9 @@
 #pragma once
 // The program's side of following the monitors: the options "モニター構成が変わったら壁紙を
-// 合わせる" and what a monitor never seen shows, the watcher started at logon, remembering
-// every wallpaper the pages set, and making the desktop again at the start and after a
-// display change. Remembering and following run on a thread of their own, one after the
-// other; the window keeps painting meanwhile.
+// 合わせる" and what a monitor never seen shows, the watcher started at logon, publishing
+// every wallpaper the pages set (and so remembering it), and making the desktop again at
+// the start and after a display change. Publishing and following run on a thread of their
+// own, one after the other; the window keeps painting meanwhile.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "ui/long_work.h"
 #include "win/imaging/bitmap.h"
 #include "win/sets/follow.h"
+#include "win/sets/publish.h"
 #include "win/sets/set_folder.h"
 
 namespace tessera::app {
@@ -50,25 +51,33 @@ public:
     // what fails is told.
     void SetStartAtLogon(bool on);
 
-    // Remembers the wallpaper just set for the screen's configuration.
-    void Remember(const WallpaperDocument& document, const win::Bitmap& image,
-                  const TMyScreen& screen);
+    // Publishes the page's wallpaper (`image` composed from `document` on `screen`) to
+    // `target` on the thread, after the work queued before it, and remembers it for the
+    // screen's configuration; `done` hears the result on the window's thread. A close
+    // waits for it.
+    void Publish(const WallpaperDocument& document, const win::Bitmap& image,
+                 const TMyScreen& screen, win::PublishTarget target,
+                 std::function<void(const win::PublishResult&)> done);
     // The program's start: the desktop made again at once when the monitors are not those
     // of the wallpaper shown last. Whether a wallpaper was registered.
     bool FollowAtStart(const TMyScreen& screen);
     // After a display change, on a thread of its own.
     void FollowLater(const TMyScreen& screen);
-    // Waits for the work under way; remembering that waits is done, following dropped.
+    // Waits for the work under way; a publish that waits is done, following dropped.
     void Stop();
     // Whether the file is one this program made while following (not the user's).
     bool MadeWhileFollowing(const std::wstring& path) const;
 
-    // Each wallpaper registered while following (tests wait for it).
+    // Each wallpaper registered while following, and each publish of a page, once done
+    // (tests wait for them).
     std::function<void(const win::FollowResult&)> onFollowed;
+    std::function<void(const win::PublishResult&)> onPublished;
+    // Called on the thread as a follow after a display change begins (tests hold it there).
+    std::function<void()> onFollowStart;
 
 private:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;
-    // Work that must finish (remembering) is done even when the program closes.
+    // Work that must finish (publishing) is done even when the program closes.
     void Queue(Work work, std::function<void()> done, bool mustFinish);
     void StartNext();
     win::FollowSettings Settings() const;

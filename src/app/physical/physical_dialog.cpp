@@ -6,8 +6,10 @@
 
 #include "core/desk/millimetres.h"
 #include "core/desk/physical_span.h"
+#include "core/text/translation.h"
 #include "core/zoom.h"
 #include "ui/modal_loop.h"
+#include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
 #include "win/imaging/scaled_copy.h"
 #include "win/system/prompts.h"
@@ -15,10 +17,16 @@
 namespace tessera::app {
 namespace {
 
-constexpr int kClientWidth = 760;
+// Design sizes, the least each part gets; a longer text widens its column.
 constexpr int kClientHeight = 500;
 constexpr int kColumn = 548;  // the fields' column
-constexpr int kColumnRight = 752;
+constexpr int kColumnWidth = 204;
+constexpr int kMargin = 8;
+constexpr int kGap = 12;  // between the desk and the fields' column
+constexpr int kLabelWidth = 100;
+constexpr int kEditWidth = 72;
+constexpr int kUnitWidth = 24;
+constexpr int kSpacing = 4;               // between a field's caption, box and unit
 constexpr Size kPreviewSize{1024, 1024};  // the picture's copy is never larger
 
 // The number fields, top to bottom; a gap of kGroupGap follows the last of each group.
@@ -29,14 +37,14 @@ struct FieldSpec {
     bool endsGroup = false;
 };
 constexpr FieldSpec kFieldSpecs[] = {
-    {DeskField::ScreenWidth, L"画面の幅(&W)", L"Edit_ScreenWidth"},
-    {DeskField::ScreenHeight, L"画面の高さ(&H)", L"Edit_ScreenHeight", true},
-    {DeskField::BezelLeft, L"枠の幅 左(&L)", L"Edit_BezelLeft"},
-    {DeskField::BezelTop, L"枠の幅 上(&T)", L"Edit_BezelTop"},
-    {DeskField::BezelRight, L"枠の幅 右(&R)", L"Edit_BezelRight"},
-    {DeskField::BezelBottom, L"枠の幅 下(&B)", L"Edit_BezelBottom", true},
-    {DeskField::DeskX, L"画面の位置 X(&X)", L"Edit_DeskX"},
-    {DeskField::DeskY, L"画面の位置 Y(&Y)", L"Edit_DeskY", true},
+    {DeskField::ScreenWidth, TrLater(L"画面の幅(&W)"), L"Edit_ScreenWidth"},
+    {DeskField::ScreenHeight, TrLater(L"画面の高さ(&H)"), L"Edit_ScreenHeight", true},
+    {DeskField::BezelLeft, TrLater(L"枠の幅 左(&L)"), L"Edit_BezelLeft"},
+    {DeskField::BezelTop, TrLater(L"枠の幅 上(&T)"), L"Edit_BezelTop"},
+    {DeskField::BezelRight, TrLater(L"枠の幅 右(&R)"), L"Edit_BezelRight"},
+    {DeskField::BezelBottom, TrLater(L"枠の幅 下(&B)"), L"Edit_BezelBottom", true},
+    {DeskField::DeskX, TrLater(L"画面の位置 X(&X)"), L"Edit_DeskX"},
+    {DeskField::DeskY, TrLater(L"画面の位置 Y(&Y)"), L"Edit_DeskY", true},
 };
 constexpr int kFirstFieldTop = 62;
 constexpr int kRowHeight = 26;
@@ -49,8 +57,7 @@ std::vector<Rect> BoundsOf(const TMyScreen& screen) {
 }
 
 std::wstring MonitorEntry(int index, const Rect& bounds) {
-    return L"モニター " + std::to_wstring(index + 1) + L" (" + std::to_wstring(bounds.Width()) +
-           L" x " + std::to_wstring(bounds.Height()) + L")";
+    return Tr(L"モニター %1 (%2 x %3)", index + 1, bounds.Width(), bounds.Height());
 }
 
 }  // namespace
@@ -88,21 +95,22 @@ ui::EditBox& TApp_PhysicalLayout::Field(DeskField field) {
 
 bool TApp_PhysicalLayout::FormCreate() {
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (!CreateWindowOfClass(L"TApp_PhysicalLayout", L"物理配置", style,
+    if (!CreateWindowOfClass(L"TApp_PhysicalLayout", Tr(L"物理配置"), style,
                              WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT,
-                             RECT{0, 0, kClientWidth, kClientHeight}, win::ApplicationWindow()))
+                             RECT{0, 0, kColumn + kColumnWidth + kMargin, kClientHeight},
+                             win::ApplicationWindow()))
         return false;
     SetFontSpec(ui::FontSpec{.face = L"MS UI Gothic"});
     const HWND self = Handle();
     const RECT none{};
-    if (!canvas_.Create(self) || !monitorLabel_.Create(self, L"モニター(&M):", none) ||
+    if (!canvas_.Create(self) || !monitorLabel_.Create(self, Tr(L"モニター(&M):"), none) ||
         !monitorList_.Create(self, none, ui::ComboKind::DropDownList) || !CreateFields() ||
-        !restore_.Create(self, L"Windows の配置に戻す(&D)", none) ||
+        !restore_.Create(self, Tr(L"Windows の配置に戻す(&D)"), none) ||
         !hint_.Create(self,
-                      L"ドラッグか矢印キーで移動 (1 mm、Shift で 10 mm)。1〜9 でモニターを選択",
+                      Tr(L"ドラッグか矢印キーで移動 (1 mm、Shift で 10 mm)。1〜9 でモニターを選択"),
                       none) ||
-        !use_.Create(self, L"「デスクトップ全体に拡大」で物理配置を使う(&U)", none) ||
-        !ok_.Create(self, L"OK", none, true) || !cancel_.Create(self, L"キャンセル", none))
+        !use_.Create(self, Tr(L"「デスクトップ全体に拡大」で物理配置を使う(&U)"), none) ||
+        !ok_.Create(self, L"OK", none, true) || !cancel_.Create(self, Tr(L"キャンセル"), none))
         return false;
     for (int i = 0; i < editor_.Count(); ++i)
         monitorList_.Add(MonitorEntry(i, editor_.Monitors()[static_cast<std::size_t>(i)]));
@@ -141,8 +149,8 @@ bool TApp_PhysicalLayout::CreateFields() {
     const RECT none{};
     for (const FieldSpec& spec : kFieldSpecs) {
         auto row = std::make_unique<FieldRow>(spec, this);
-        if (!row->label.Create(Handle(), spec.caption, none) || !row->edit.Create(Handle(), none) ||
-            !row->unit.Create(Handle(), L"mm", none))
+        if (!row->label.Create(Handle(), Tr(spec.caption), none) ||
+            !row->edit.Create(Handle(), none) || !row->unit.Create(Handle(), L"mm", none))
             return false;
         row->edit.onChange = [this, field = spec.field] { FieldChanged(field); };
         row->edit.onFocusLost = [this] { FillFields(); };
@@ -151,9 +159,21 @@ bool TApp_PhysicalLayout::CreateFields() {
     return true;
 }
 
-// Places the controls for the design sizes at the window's DPI.
+// Places the controls for the design sizes at the window's DPI. The desk is at least as
+// wide as the hint and the check box below it need, the fields' column as its captions,
+// the monitors' names and the fields with their units need.
 void TApp_PhysicalLayout::Layout() {
-    RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
+    const UINT dpi = Dpi();
+    const auto ideal = [dpi](const ui::Control& control) {
+        return win::UnscaleFromDpi(control.IdealWidth(), dpi);
+    };
+    int labelWidth = kLabelWidth;
+    for (const auto& row : fields_) labelWidth = std::max(labelWidth, ideal(row->label));
+    const int column = std::max(kColumn, kMargin + std::max(ideal(hint_), ideal(use_)) + kGap);
+    const int columnRight =
+        column + std::max({kColumnWidth, labelWidth + kEditWidth + kUnitWidth + 2 * kSpacing,
+                           ideal(monitorLabel_), ideal(monitorList_), ideal(restore_)});
+    RECT frame{0, 0, Scale(columnRight + kMargin), Scale(kClientHeight)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(Handle(), GWL_EXSTYLE)));
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -161,21 +181,24 @@ void TApp_PhysicalLayout::Layout() {
     const auto place = [this](auto& control, int left, int top, int right, int bottom) {
         control.SetBounds({Scale(left), Scale(top), Scale(right), Scale(bottom)});
     };
-    place(canvas_, 8, 8, kColumn - 12, 436);
-    place(hint_, 8, 442, kColumn - 12, 458);
-    place(monitorLabel_, kColumn, 8, kColumnRight, 24);
-    place(monitorList_, kColumn, 26, kColumnRight, 226);
+    const int deskRight = column - kGap;
+    place(canvas_, kMargin, 8, deskRight, 436);
+    place(hint_, kMargin, 442, deskRight, 458);
+    place(monitorLabel_, column, 8, columnRight, 24);
+    place(monitorList_, column, 26, columnRight, 226);
+    const int edit = column + labelWidth + kSpacing;
+    const int unit = edit + kEditWidth + kSpacing;
     int top = kFirstFieldTop;
     for (const auto& row : fields_) {
-        place(row->label, kColumn, top + 3, kColumn + 100, top + 19);
-        place(row->edit, kColumn + 104, top, kColumn + 176, top + 22);
-        place(row->unit, kColumn + 180, top + 3, kColumnRight, top + 19);
+        place(row->label, column, top + 3, column + labelWidth, top + 19);
+        place(row->edit, edit, top, edit + kEditWidth, top + 22);
+        place(row->unit, unit, top + 3, columnRight, top + 19);
         top += kRowHeight + (row->spec.endsGroup ? kGroupGap : 0);
     }
-    place(restore_, kColumn, top + 4, kColumnRight, top + 28);
-    place(use_, 8, 468, kColumn - 12, 490);
-    place(ok_, kColumnRight - 160, 466, kColumnRight - 84, 490);
-    place(cancel_, kColumnRight - 76, 466, kColumnRight, 490);
+    place(restore_, column, top + 4, columnRight, top + 28);
+    place(use_, kMargin, 468, deskRight, 490);
+    place(ok_, columnRight - 160, 466, columnRight - 84, 490);
+    place(cancel_, columnRight - 76, 466, columnRight, 490);
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 

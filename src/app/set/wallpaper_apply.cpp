@@ -1,26 +1,32 @@
 #include "app/set/wallpaper_apply.h"
 
-#include <optional>
-
-#include "win/desktop/system_wallpaper.h"
 #include "win/desktop/wallpaper_bmp.h"
-#include "win/system/prompts.h"
 
 namespace tessera::app {
 
 // No image at all is registered as it is: the system then shows no wallpaper.
-bool ApplyImageAsWallpaper(const std::wstring& image, DisplayStyle style, Color color,
-                           const std::wstring& listFileName) {
-    std::wstring failure;
-    const std::optional<std::wstring> file =
-        image.empty() ? image
-                      : win::WallpaperBmpOf(image, color,
-                                            win::ConvertedWallpaperFileName(listFileName), failure);
-    if (!file) {
-        win::ShowInfo(image + L"\r壁紙に設定できませんでした\r" + failure);
-        return false;
+win::PictureTarget WallpaperTargetOf(const std::wstring& image, DisplayStyle style, Color color,
+                                     const std::wstring& listFileName) {
+    return {.path = image,
+            .style = style,
+            .color = color,
+            .converted = win::ConvertedWallpaperFileName(listFileName)};
+}
+
+// A picture that cannot be converted is told with the reason; one the system refused, as
+// before, is not.
+std::wstring ApplyFailureText(const std::wstring& image, const win::PublishResult& result) {
+    using enum win::PublishResult::Outcome;
+    switch (result.outcome) {
+        case WriteFailed: return image + L"\r壁紙に設定できませんでした\r" + result.failure;
+        case Superseded:
+        case LockBusy:
+            return image + L"\r壁紙に設定できませんでした\r" + win::RefusalReason(result.outcome);
+        case Published:
+        case Cancelled:
+        case RegisterFailed: break;
     }
-    return win::ApplyWallpaper(*file, style, color, 0, 0);
+    return {};
 }
 
 }  // namespace tessera::app

@@ -9,6 +9,16 @@ bool CheckBox::Create(HWND parent, const std::wstring& caption, RECT bounds) {
                          bounds);
 }
 
+namespace {
+
+constexpr int kBoxAndGap = 18;  // the box (13 96-DPI pixels) and the gap before the caption
+
+}  // namespace
+
+int CheckBox::IdealWidth() const {
+    return Scale(kBoxAndGap) + TextExtent(Text(), true).cx;
+}
+
 bool CheckBox::Checked() const {
     return Send(BM_GETCHECK) == BST_CHECKED;
 }

@@ -13,6 +13,8 @@ class CheckBox : public Control {
 public:
     using Control::Control;
     bool Create(HWND parent, const std::wstring& caption, RECT bounds);
+    // The box, the gap after it and the caption with its access key.
+    int IdealWidth() const override;
 
     bool Checked() const;
     void SetChecked(bool checked);  // without onClick

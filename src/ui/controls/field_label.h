@@ -13,6 +13,7 @@ class FieldLabel : public Control {
 public:
     using Control::Control;
     bool Create(HWND parent, const std::wstring& caption, RECT bounds);
+    int IdealWidth() const override { return TextExtent(Text(), true).cx; }
 };
 
 }  // namespace tessera::ui

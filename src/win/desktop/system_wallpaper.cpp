@@ -73,6 +73,15 @@ void WriteOriginValue(const wchar_t* name, std::int32_t value) {
     WriteRegInteger(HKEY_CURRENT_USER, kDesktopKey, name, value);
 }
 
+// What the next logon shows.
+void StoreBackgroundColor(Color color) {
+    if (!RegKeyOpens(HKEY_CURRENT_USER, kColorsKey)) return;
+    const std::wstring text = std::to_wstring(RedOf(color)) + L" " +
+                              std::to_wstring(GreenOf(color)) + L" " +
+                              std::to_wstring(BlueOf(color));
+    WriteRegString(HKEY_CURRENT_USER, kColorsKey, kBackground, text);
+}
+
 }  // namespace
 
 Color GetBackgroundColor() {
@@ -80,12 +89,7 @@ Color GetBackgroundColor() {
 }
 
 void SetBackgroundColor(Color color, bool persist) {
-    if (persist && RegKeyOpens(HKEY_CURRENT_USER, kColorsKey)) {
-        const std::wstring text = std::to_wstring(RedOf(color)) + L" " +
-                                  std::to_wstring(GreenOf(color)) + L" " +
-                                  std::to_wstring(BlueOf(color));
-        WriteRegString(HKEY_CURRENT_USER, kColorsKey, kBackground, text);
-    }
+    if (persist) StoreBackgroundColor(color);
     const INT element = COLOR_BACKGROUND;
     const COLORREF value = color & 0xFFFFFF;
     SetSysColors(1, &element, &value);
@@ -116,7 +120,7 @@ Point GetWallpaperOrigin() {
 }
 
 bool ApplyWallpaper(const std::wstring& fileName, DisplayStyle style, Color color,
-                    std::int32_t originX, std::int32_t originY) {
+                    std::int32_t originX, std::int32_t originY, ColorChange change) {
     if (RegKeyOpens(HKEY_CURRENT_USER, kDesktopKey)) {
         WriteOriginValue(kOriginX, originX);
         WriteOriginValue(kOriginY, originY);
@@ -125,7 +129,10 @@ bool ApplyWallpaper(const std::wstring& fileName, DisplayStyle style, Color colo
         WriteRegString(HKEY_CURRENT_USER, kDesktopKey, kWallpaperStyle, values.style);
     }
     const Color rgb = ResolveColor(color);
-    if (rgb != GetBackgroundColor()) SetBackgroundColor(rgb, true);
+    if (rgb != GetBackgroundColor()) {
+        if (change == ColorChange::Show) SetBackgroundColor(rgb, true);
+        if (change == ColorChange::Store) StoreBackgroundColor(rgb);
+    }
     return SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, const_cast<wchar_t*>(fileName.c_str()),
                                  SPIF_UPDATEINIFILE) != FALSE;
 }

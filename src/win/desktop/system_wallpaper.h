@@ -18,6 +18,11 @@ inline constexpr wchar_t kColorsKey[] = L"Control Panel\\Colors";
 Color GetBackgroundColor();
 // Sets the desktop background colour (RGB); with `persist` also stores it in the registry.
 void SetBackgroundColor(Color color, bool persist);
+
+// Whether registering a wallpaper shows its background colour at once or only stores it.
+// Showing it tells every window of the session and waits for them: a thread that a
+// window's thread may be waiting for stores it, and the window's thread shows it.
+enum class ColorChange { Show, Store };
 // The current wallpaper's file name; empty when there is none.
 std::wstring GetWallpaperFileName();
 // Center, Tile or Stretch, as the system will show the wallpaper.
@@ -27,6 +32,7 @@ Point GetWallpaperOrigin();
 // reference) when it differs, and registers the existing file as wallpaper; true when the
 // system accepted the file.
 bool ApplyWallpaper(const std::wstring& fileName, DisplayStyle style, Color color,
-                    std::int32_t originX, std::int32_t originY);
+                    std::int32_t originX, std::int32_t originY,
+                    ColorChange change = ColorChange::Show);
 
 }  // namespace tessera::win

@@ -2,7 +2,6 @@
 // Following the monitors: the remembered set of the current display configuration, or one
 // adapted from the remembered sets, laid out as the wallpaper file the system tiles and
 // registered, without a question. The program, tessera-cli follow and the watcher share it.
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "core/screen.h"
 #include "core/sets/follow_plan.h"
 #include "core/tile_anchor.h"
+#include "win/sets/publish_ticket.h"
 #include "win/sets/set_folder.h"
 
 namespace tessera::win {
@@ -22,7 +22,7 @@ struct FollowSettings {
 };
 
 // What the settings file says: the new monitors' content, the creation page's tile anchor
-// (WALLPAPERCREATE_Option/TileAnchor, else the system's) and the stored desk.
+// (else the system's) and the stored desk.
 FollowSettings ReadFollowSettings(TMyIniFile& file);
 
 struct FollowResult {
@@ -32,6 +32,8 @@ struct FollowResult {
         Nothing,       // no set is remembered (or the screen has no monitors)
         Failed,        // the file could not be written or registered
         Cancelled,
+        Superseded,  // a writer that started later set the wallpaper first
+        LockBusy,    // another writer kept the set folder for the whole wait
     };
     Outcome outcome = Outcome::Nothing;
     bool exact = false;      // the set of this very configuration
@@ -45,10 +47,11 @@ enum class FollowWhen {
     OnChange,  // only when another configuration was shown last
 };
 
-// Shows the wallpaper for the monitors of `screen`. `cancel` is read between the steps;
-// nothing is registered once it is set.
+// Shows the wallpaper for the monitors of `screen`, as the writer of `ticket`, taken when
+// the follow began. The cancel flag of `wait` is read while waiting for the set folder and
+// between the steps; nothing is registered once it is set.
 FollowResult FollowMonitors(const SetFolder& folder, const TMyScreen& screen,
                             const FollowSettings& settings, FollowWhen when,
-                            const std::atomic<bool>* cancel = nullptr);
+                            const PublishTicket& ticket, const LockWait& wait = {});
 
 }  // namespace tessera::win

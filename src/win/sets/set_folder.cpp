@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/sets/set_limits.h"
 #include "core/text_encoding.h"
 #include "win/files/atomic_file.h"
+#include "win/files/file_kind.h"
 #include "win/files/file_stream.h"
 
 namespace tessera::win {
@@ -21,7 +23,7 @@ constexpr wchar_t kAppliedFile[] = L"follow.ini";
 constexpr wchar_t kAppliedKey[] = L"Applied=";
 constexpr std::uint64_t kMaxSetFileBytes = 1 << 20;
 constexpr std::uint64_t kMaxPartBytes = std::uint64_t{1} << 31;
-constexpr wchar_t kLockName[] = L"Local\\TesseraWallpaperSets";
+constexpr DWORD kLockSliceMs = 50;
 
 struct FolderEntry {
     std::wstring name;
@@ -75,8 +77,7 @@ std::wstring SetFolder::BesideSettings(const std::wstring& settingsFile) {
 
 bool SetFolder::EnsureFolder() const {
     if (CreateDirectoryW(folder_.c_str(), nullptr)) return true;
-    const DWORD attributes = GetFileAttributesW(folder_.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return IsFolder(folder_);
 }
 
 std::vector<StoredSet> SetFolder::ReadAll(std::vector<std::wstring>& problems) const {
@@ -216,12 +217,37 @@ void SetFolder::RemoveWallpaperFilesBut(const std::wstring& keep) const {
     }
 }
 
-SetFolderLock::SetFolderLock() : mutex_(CreateMutexW(nullptr, FALSE, kLockName)) {
-    if (mutex_) WaitForSingleObject(mutex_.get(), INFINITE);
+// The wait is cut into short slices: the cancel flag is set by another thread and cannot
+// be waited on. A holder that ended without letting go (its process was ended) leaves the
+// folder whole, since every file in it is written atomically: its lock is taken over. Without
+// a mutex at all (the name taken by another kind of object) the writer goes on alone.
+SetFolderLock::SetFolderLock(const LockWait& wait)
+    : mutex_(CreateMutexW(nullptr, FALSE, kSetFolderLockName)) {
+    if (!mutex_) {
+        state_ = State::Held;
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + wait.bound;
+    for (DWORD slice = 0;; slice = kLockSliceMs) {
+        if (wait.cancel && wait.cancel->load()) {
+            state_ = State::Cancelled;
+            return;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        const DWORD waited = WaitForSingleObject(
+            mutex_.get(), static_cast<DWORD>(std::clamp<std::int64_t>(left.count(), 0, slice)));
+        if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+            state_ = State::Held;
+            return;
+        }
+        if (waited != WAIT_TIMEOUT || left.count() <= 0) return;
+        if (slice == 0 && wait.onWaiting) wait.onWaiting();
+    }
 }
 
 SetFolderLock::~SetFolderLock() {
-    if (mutex_) ReleaseMutex(mutex_.get());
+    if (state_ == State::Held && mutex_) ReleaseMutex(mutex_.get());
 }
 
 }  // namespace tessera::win

@@ -4,6 +4,8 @@
 // monitors as lossless PNG files ("<name>-<recorded>-<n>.png"), the wallpaper file shown
 // for the configuration that was last followed ("<name>.bmp") and the name of the set shown
 // last ("follow.ini"). Every file is written whole or not at all.
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -65,17 +67,39 @@ private:
     std::wstring folder_;
 };
 
+// The mutex every writer of the sets and the wallpaper takes, in every process of the
+// session.
+inline constexpr wchar_t kSetFolderLockName[] = L"Local\\TesseraWallpaperSets";
+
+// How long a writer waits for the set folder's lock, and what ends the wait sooner.
+struct LockWait {
+    std::chrono::milliseconds bound = std::chrono::seconds(10);
+    const std::atomic<bool>* cancel = nullptr;  // read while waiting
+    // Called once when another holder makes this one wait (the command line says so).
+    std::function<void()> onWaiting;
+};
+
 // Held while sets are written, read or shown, so that the program, tessera-cli and the
-// watcher take turns. Waits for the other holder.
+// watcher take turns. Waits for the other holder within the bound of `wait`.
 class SetFolderLock {
 public:
-    SetFolderLock();
+    enum class State {
+        Held,
+        Busy,       // another holder kept it for the whole bound
+        Cancelled,  // the cancel flag was set first
+    };
+
+    explicit SetFolderLock(const LockWait& wait = {});
     SetFolderLock(const SetFolderLock&) = delete;
     SetFolderLock& operator=(const SetFolderLock&) = delete;
     ~SetFolderLock();
 
+    State Result() const { return state_; }
+    bool Held() const { return state_ == State::Held; }
+
 private:
     UniqueKernelHandle mutex_;
+    State state_ = State::Busy;
 };
 
 }  // namespace tessera::win

@@ -4,7 +4,6 @@
 
 #include "core/compose.h"
 #include "win/desktop/monitor_identity.h"
-#include "win/desktop/system_wallpaper.h"
 
 namespace tessera::win {
 namespace {
@@ -29,31 +28,25 @@ std::int64_t SetClockNow() {
     return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
 }
 
-std::optional<SetSnapshot> TakeSetSnapshot(const WallpaperDocument& document, const Bitmap& image,
-                                           const TMyScreen& screen) {
+std::optional<SetRecord> RecordSet(const WallpaperDocument& document, const Bitmap& image,
+                                   const TMyScreen& screen, Color background) {
     if (screen.MonitorCount() < 1 || document.MonitorCount() != screen.MonitorCount() ||
         image.Width() != screen.DesktopWidth() || image.Height() != screen.DesktopHeight() ||
         image.Format() != PixelFormat::Bgr24 || !IsCurrent(screen))
         return std::nullopt;
     const auto configuration = DisplayConfiguration::Of(ReadMonitorIdentities(screen));
-    SetSnapshot snapshot{
-        .set = RememberDocument(document, configuration, GetBackgroundColor(), SetClockNow())};
+    SetRecord record{.set = RememberDocument(document, configuration, background, SetClockNow())};
     GdiFlush();
     for (const TMyMonitor& monitor : screen.MonitorList()) {
-        const Rect part = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
-        PixelImage pixels(part.Width(), part.Height());
-        CopyPixels(pixels.View(), {0, 0}, image.Pixels(), part);
-        snapshot.parts.push_back(std::move(pixels));
+        record.parts.push_back(
+            SubView(image.Pixels(), ScreenToWallpaperImage(monitor.BoundsRect(), screen)));
     }
-    return snapshot;
+    return record;
 }
 
-bool WriteSetSnapshot(const SetFolder& folder, const SetSnapshot& snapshot) {
-    std::vector<Bgr24View> parts;
-    for (const PixelImage& part : snapshot.parts) parts.push_back(part.View());
-    const SetFolderLock lock;
-    return folder.Write(snapshot.set, parts) &&
-           folder.SetApplied(snapshot.set.Configuration().Name());
+bool WriteSetRecord(const SetFolder& folder, const SetRecord& record) {
+    return folder.Write(record.set, record.parts) &&
+           folder.SetApplied(record.set.Configuration().Name());
 }
 
 }  // namespace tessera::win

@@ -1,7 +1,6 @@
 #pragma once
-// Remembering the wallpaper just set: a snapshot of the document, its monitors' parts and
-// their configuration, taken where the image lives (quickly: the parts are copied), and
-// written to the set folder anywhere (slowly: the parts are compressed).
+// Remembering the wallpaper just set: the document, its monitors' parts and their
+// configuration, written to the set folder (slowly: the parts are compressed).
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,22 +14,24 @@
 
 namespace tessera::win {
 
-struct SetSnapshot {
+// A set with its monitors' parts, seen in the image it was recorded from.
+struct SetRecord {
     WallpaperSet set;
-    std::vector<PixelImage> parts;  // one per monitor, in the set's order
+    std::vector<Bgr24View> parts;  // one per monitor, in the set's order
 };
 
 // A growing count for the sets' times: the system time in 100-nanosecond steps.
 std::int64_t SetClockNow();
 
 // The set of `document` with the parts of `image` (wallpaper-image coordinates of
-// `screen`); the desktop's colour is the set's background. Nothing when the screen is not
-// the system's monitors of the moment (a display change not yet taken in), or when the
-// image or the document is not of that screen.
-std::optional<SetSnapshot> TakeSetSnapshot(const WallpaperDocument& document, const Bitmap& image,
-                                           const TMyScreen& screen);
+// `screen`), which must outlive the record; `background` is the desktop's colour. Nothing
+// when the screen is not the system's monitors of the moment (a display change not yet
+// taken in), or when the image or the document is not of that screen.
+std::optional<SetRecord> RecordSet(const WallpaperDocument& document, const Bitmap& image,
+                                   const TMyScreen& screen, Color background);
 
-// Writes the snapshot's set as the one of its configuration, which counts as shown now.
-bool WriteSetSnapshot(const SetFolder& folder, const SetSnapshot& snapshot);
+// Writes the record's set as the one of its configuration, which counts as shown now. The
+// caller holds the set folder's lock.
+bool WriteSetRecord(const SetFolder& folder, const SetRecord& record);
 
 }  // namespace tessera::win

@@ -84,6 +84,9 @@ inline void DestroyAcceleratorHandle(HACCEL h) {
 inline void DestroyImageListHandle(HIMAGELIST h) {
     ImageList_Destroy(h);
 }
+inline void UnmapView(void* view) {
+    UnmapViewOfFile(view);
+}
 inline void DestroyWindowHandle(HWND h) {
     if (IsWindow(h)) DestroyWindow(h);  // a parent may have destroyed it already
 }
@@ -93,6 +96,7 @@ inline void DestroyWindowHandle(HWND h) {
 using UniqueKernelHandle = UniqueHandle<detail::NullEmpty<HANDLE, detail::CloseKernelHandle>>;
 using UniqueFile = UniqueHandle<detail::InvalidEmpty<detail::CloseKernelHandle>>;
 using UniqueFind = UniqueHandle<detail::InvalidEmpty<detail::CloseFindHandle>>;
+using UniqueMappedView = UniqueHandle<detail::NullEmpty<void*, detail::UnmapView>>;
 using UniqueBitmap = UniqueHandle<detail::NullEmpty<HBITMAP, detail::DeleteGdiObject>>;
 using UniqueBrush = UniqueHandle<detail::NullEmpty<HBRUSH, detail::DeleteGdiObject>>;
 using UniqueRegion = UniqueHandle<detail::NullEmpty<HRGN, detail::DeleteGdiObject>>;
