@@ -114,9 +114,10 @@ public:
     explicit InteractionBench(app::TApp_TOOLWallpaper& window)
         : window_(window), create_(*window.CreatePage()), select_(*window.SetPage()) {}
 
-    // Runs the gesture, then the window's own loop until no work is left and every target
-    // that needed a paint has had it. Without targets the gesture's work is all.
-    Outcome Measure(const std::function<void()>& gesture, const Targets& targets) {
+    // Runs the gesture, then the window's own loop until no work is left, every target that
+    // needed a paint has had it and `finished` (when given) says the gesture's work is done.
+    Outcome Measure(const std::function<void()>& gesture, const Targets& targets,
+                    const std::function<bool()>& finished = {}) {
         bench::PaintNow(window_.Handle());
         probes_.Start();
         const double start = Seconds();
@@ -124,7 +125,7 @@ public:
         gesture();
         for (;;) {
             const std::vector<HWND> watched = targets ? targets() : std::vector<HWND>{};
-            if (Settled(watched, paints.FirstPaint() >= 0)) break;
+            if (Settled(watched, paints.FirstPaint() >= 0) && (!finished || finished())) break;
             if (Seconds() - start > kGiveUpSeconds) {
                 std::printf("  (gave up waiting)\n");
                 break;
@@ -287,12 +288,23 @@ void MeasureSetWallpaper(InteractionBench& bench, const std::wstring& file) {
     bench::FixedDialogAnswers answers(file);
     const win::ScopedDialogRunner runner(answers);
     const bench::DesktopSettingsKeeper keeper;
+    // The wallpaper is published on a worker: done once its outcome is back.
+    app::MonitorFollow& publisher = bench.Window().Follow();
+    const auto published = publisher.onPublished;
+    bool done = false;
+    publisher.onPublished = [&](const win::PublishResult& result) {
+        if (published) published(result);
+        done = true;
+    };
     Figures figures;
     for (int run = 0; run < kRuns; ++run) {
+        done = false;
         figures.Add(
-            bench.Measure([&] { page.ActionFor(CreateCommand::FileSetWallpaper).Execute(); }, {}));
+            bench.Measure([&] { page.ActionFor(CreateCommand::FileSetWallpaper).Execute(); }, {},
+                          [&] { return done; }));
     }
-    PrintRow("\"壁紙に設定\" (done)", figures);
+    publisher.onPublished = published;
+    PrintRow("\"壁紙に設定\" (published)", figures);
 }
 
 // A click on the photo's row after a click on a small picture's.
