@@ -44,6 +44,19 @@ double Now() {
     return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// The processor time of every thread of the process: on a machine busy with other work the
+// wall time of parallel work says little, this says what the work costs.
+double ProcessorSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto seconds = [](FILETIME t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
+                                   t.dwLowDateTime) /
+               1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
 double PeakMegabytes() {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
@@ -90,6 +103,7 @@ void MakePhoto(const std::wstring& path) {
 struct Phases {
     double decode = 0;  // the bare decode, for comparison
     double compose = 0, write = 0;
+    double decodeProcessor = 0, processor = 0;  // processor time, all threads
     double Total() const { return compose + write; }
 };
 
@@ -99,19 +113,22 @@ double Median(std::vector<double> values) {
 }
 
 // The photo decoded whole into a bitmap and nothing else: the least any pipeline takes.
-double BareDecode(const std::wstring& photoPath) {
+void BareDecode(const std::wstring& photoPath, Phases& phases) {
     Bitmap photo;
     const double start = Now();
+    const double processor = ProcessorSeconds();
     if (!tessera::win::LoadJpegToBitmap(photo, photoPath)) {
         std::printf("cannot decode the photo\n");
         std::exit(1);
     }
-    return Now() - start;
+    phases.decode = Now() - start;
+    phases.decodeProcessor = ProcessorSeconds() - processor;
 }
 
 Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& screen) {
     Phases phases;
     double start = Now();
+    const double processor = ProcessorSeconds();
     // As tessera-cli reads it: at the smallest DCT scale that still fills every monitor,
     // the monitors drawn while the photo is decoded.
     Bitmap composed;
@@ -133,6 +150,7 @@ Phases RunPipeline(const std::wstring& photoPath, const tessera::TMyScreen& scre
         std::exit(1);
     }
     phases.write = Now() - start;
+    phases.processor = ProcessorSeconds() - processor;
     return phases;
 }
 
@@ -305,10 +323,10 @@ int main() {
     std::printf("photo %ls, desktop %d x %d, style 4 (cover)\n", photoPath.c_str(),
                 screen.DesktopWidth(), screen.DesktopHeight());
     Phases best;
-    std::vector<double> totals, decodes;
+    std::vector<double> totals, decodes, processors, decodeProcessors;
     for (int run = 1; run <= kRuns; ++run) {
         Phases phases = RunPipeline(photoPath, screen);
-        phases.decode = BareDecode(photoPath);
+        BareDecode(photoPath, phases);
         std::printf(
             "run %d: decode and compose %6.3f s  file image as BMP %6.3f s  total %6.3f s  "
             "(bare decode %6.3f s)\n",
@@ -316,11 +334,15 @@ int main() {
         if (run == 1 || phases.Total() < best.Total()) best = phases;
         totals.push_back(phases.Total());
         decodes.push_back(phases.decode);
+        processors.push_back(phases.processor);
+        decodeProcessors.push_back(phases.decodeProcessor);
     }
     std::printf("best total: %.3f s\n", best.Total());
     std::printf("median total: %.3f s\n", Median(totals));
     std::printf("median bare decode: %.3f s\n", Median(decodes));
     std::printf("pipeline / bare decode (medians): %.2f\n", Median(totals) / Median(decodes));
+    std::printf("processor time, all threads (medians): pipeline %.3f s, bare decode %.3f s\n",
+                Median(processors), Median(decodeProcessors));
     std::printf("peak working set: %.0f MB\n", PeakMegabytes());
     TimeDeskMapping(photoPath, screen);
     TimeDecodeScales(photoPath);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -92,7 +93,8 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
 
 // Decoding a JPEG takes one processor and cannot be shared out: the decoder thread opens
 // the rows as it goes, and the monitors are drawn in bands on the other processors as
-// their rows arrive. The thread is joined even when drawing throws.
+// their rows arrive. Once every monitor is drawn the decoder stops: the rows below those
+// the monitors show are not decoded. The thread is joined even when drawing throws.
 LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
                                       const WallpaperParams& params, const TMyScreen& screen) {
     if (!IsJpegFile(path)) {
@@ -103,17 +105,21 @@ LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
     }
     WallpaperSource source;
     RowGate gate;
+    std::atomic<bool> drawn = false;
     bool decoded = false;
     std::jthread decoder([&] {
         decoded = DecodeJpegScaledInPlace(source.pixels, path, SmallestScaleFor(params, screen),
-                                          source.fullSize,
-                                          [&gate](std::int32_t rows) { gate.Open(rows); });
+                                          source.fullSize, [&gate, &drawn](std::int32_t rows) {
+                                              gate.Open(rows);
+                                              return !drawn.load();
+                                          });
         gate.End();
     });
     if (gate.Await(0)) {
         ComposeOnto(dest, source.pixels, source.fullSize, params, screen,
                     [&gate](std::int32_t rows) { return gate.Await(rows); });
     }
+    drawn = true;
     decoder.join();
     return {decoded ? LoadStatus::Loaded : LoadStatus::Unreadable, L"JPEG"};
 }
