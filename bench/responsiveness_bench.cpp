@@ -77,9 +77,11 @@ public:
     }
     double LongestGap() const { return longestGap_; }
     double LongestWait() const { return longestWait_; }
+    int HandledCount() const { return handled_; }
 
 private:
     void Handled() {
+        ++handled_;
         const double now = Now();
         longestGap_ = std::max(longestGap_, now - last_);
         longestWait_ = std::max(longestWait_, now - sent_.load());
@@ -93,6 +95,7 @@ private:
     double last_ = 0;
     double longestGap_ = 0;
     double longestWait_ = 0;
+    int handled_ = 0;
 };
 
 // The window's own loop, until the work is done.
@@ -105,13 +108,22 @@ void RunLoopUntil(Done done) {
     }
 }
 
+// The work may end inside a long handler (applying its result): the gap it leaves shows
+// only once the next probe has been handled.
+template <typename Done>
+void RunLoopUntilDone(Done done, const Probes& probes) {
+    RunLoopUntil(done);
+    const int handled = probes.HandledCount();
+    RunLoopUntil([&] { return probes.HandledCount() != handled; });
+}
+
 void BenchScan(app::TApp_TOOLWallpaperSet& page, const std::wstring& root, Probes& probes) {
     TMyWStrings paths;
     paths.Add(root + L"\\");
     probes.Start();
     const Stopwatch watch;
     page.AddFiles(paths);
-    RunLoopUntil([&] { return page.Gathering().Done(); });
+    RunLoopUntilDone([&] { return page.Gathering().Done(); }, probes);
     const double seconds = watch.Seconds();
     probes.Stop();
     std::printf(
@@ -134,7 +146,7 @@ void BenchSort(app::TApp_TOOLWallpaperSet& page, Probes& probes) {
     probes.Start();
     const Stopwatch watch;
     page.ActionFor(app::SetCommand::SortFileName).Execute();
-    RunLoopUntil([&] { return !page.Sorting().Running(); });
+    RunLoopUntilDone([&] { return !page.Sorting().Running(); }, probes);
     const double seconds = watch.Seconds();
     probes.Stop();
     std::printf(

@@ -45,9 +45,6 @@ TApp_TOOLWallpaper::TApp_TOOLWallpaper(MonitorSource monitors)
       tabSheetCreate_(L"TabSheet_WallpaperCreate", this),
       tabSheetSet_(L"TabSheet_WallpaperSet", this) {
     longWork_.onBusyChanged = [this] { OnBusyChanged(); };
-    longWork_.translateShortcut = [this](MSG& message) {
-        return Handle() && TranslateShortcut(message);
-    };
 }
 
 // The window goes first, while this object can still answer its last messages.
@@ -201,6 +198,9 @@ std::unique_ptr<TMyIniFile> TApp_TOOLWallpaper::OpenSettings() const {
 void TApp_TOOLWallpaper::LoadSettings() {
     if (win::KeysDown({VK_SHIFT, VK_CONTROL})) return;
     const std::unique_ptr<TMyIniFile> file = OpenSettings();
+    // A line of the file the settings could not take (the list itself shows nothing).
+    if (const std::wstring_view failure = InsertionMessage(file->LoadOutcome()); !failure.empty())
+        win::ShowInfo(failure);
     {
         const KeepBounds asStored(*this);
         win::RestoreBounds(*file, kBoundsSection, Name(), Handle());
@@ -246,13 +246,13 @@ void TApp_TOOLWallpaper::StopAndSave(bool sessionEnding) {
 }
 
 // A close waits until no other handler of the program is on the stack: a command waiting
-// in a message loop (a question, a dialog, a long operation between two files) must find
-// its page where it left it. Meanwhile the long work is asked to stop and the questions
-// that are open get their safe answer.
+// in a message loop (a question, a dialog, a menu) must find its page where it left it.
+// Meanwhile the long work is asked to stop, the questions that are open get their safe
+// answer and the open menus end, so that the close never waits for the user.
 void TApp_TOOLWallpaper::OnClose() {
     if (ui::HandlerDepth() > 1 || longWork_.Busy()) {
         if (setPage_) setPage_->CancelLongWork();
-        win::DismissOpenPrompts();
+        EndOpenMenusAndPrompts();
         if (closePending_) return;
         closePending_ = true;
         longWork_.WhenIdle([this] {
@@ -263,6 +263,14 @@ void TApp_TOOLWallpaper::OnClose() {
     }
     StopAndSave(sessionEnded_);
     DestroyWindow(Handle());
+}
+
+// A menu's loop (the menu bar's, a pop-up's, a tool bar's drop-down) runs inside the
+// handler that opened it, and a disabled item clicked leaves it open: a close that waited
+// for it would wait for the user.
+void TApp_TOOLWallpaper::EndOpenMenusAndPrompts() {
+    EndMenu();
+    win::DismissOpenPrompts();
 }
 
 // The desktop is made again for the new monitors at once, on a thread of its own, without
@@ -312,6 +320,7 @@ BOOL TApp_TOOLWallpaper::OnQueryEndSession() {
 void TApp_TOOLWallpaper::OnEndSession(bool ending) {
     if (!ending) return;
     sessionEnded_ = true;
+    EndOpenMenusAndPrompts();
     StopAndSave(true);
     PostMessageW(Handle(), WM_CLOSE, 0, 0);
 }

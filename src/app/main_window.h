@@ -79,6 +79,7 @@ private:
     void AskAboutDisplayChange();
     BOOL OnQueryEndSession();
     void OnEndSession(bool ending);
+    void EndOpenMenusAndPrompts();
     void OnBusyChanged();
     // Stops the pages' long work and saves everything; what failed is told now or, at the
     // end of the session, at the next start.

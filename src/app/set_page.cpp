@@ -9,6 +9,7 @@
 #include "app/set/set_tables.h"
 #include "app/set/wallpaper_apply.h"
 #include "win/desktop/system_wallpaper.h"
+#include "win/files/file_kind.h"
 #include "win/files/image_list_files.h"
 #include "win/files/list_file.h"
 #include "win/system/keys.h"
@@ -47,15 +48,13 @@ TApp_TOOLWallpaperSet::TApp_TOOLWallpaperSet(ui::Component* owner, const PageCon
       progress_(L"ProgressBar_FileCmd", this),
       entries_(listBox_),
       images_(entries_),
-      fileCommands_(entries_, progress_, context.work, dialogs_.Dialog_FileCmdRename),
-      gathering_(context.work,
-                 [this](const TMyWStrings& found, bool open) { MergeGathered(found, open); }),
+      fileCommands_(entries_, progress_, dialogs_.Dialog_FileCmdRename),
+      gathering_(context.work, images_),
       listSort_(context.work) {}
 
 // The threads stop before the list they work for goes.
 TApp_TOOLWallpaperSet::~TApp_TOOLWallpaperSet() {
-    listSort_.Stop();
-    gathering_.Stop();
+    StopLongWork();
 }
 
 void TApp_TOOLWallpaperSet::FormCreate() {
@@ -67,7 +66,6 @@ void TApp_TOOLWallpaperSet::FormCreate() {
     WirePreview();
     SetEnablingRules();
     ApplyFont();
-    fileCommands_.SetOwner(Handle());
     controlPanel_.ColorBox_SelColor().InsertDesktopEntry(kDesktopColorEntry);
     controlPanel_.ColorBox_SelColor().SetSelectedIndex(kDesktopColorEntry);
     FillStyleAndColorMenus();
@@ -195,6 +193,7 @@ void TApp_TOOLWallpaperSet::SetEnablingRules() {
         PopupMenu_BmpListPopup();
     };
     gathering_.onProgress = [this](int found) { ShowActivity(found); };
+    gathering_.onMerged = [this](Insertion outcome) { GatheringMerged(outcome); };
 }
 
 void TApp_TOOLWallpaperSet::PopupMenu_BmpListPopup() {
@@ -266,7 +265,8 @@ void TApp_TOOLWallpaperSet::StartList() {
         if (images_.FocusRow() >= 0) listBox_.SetCaret(images_.FocusRow());
         OpenSelected();
     });
-    win::RestoreListFile(entries_, listFileName_);
+    if (const auto restored = win::RestoreListFile(entries_, listFileName_))
+        TellInsertionFailure(*restored);
     // A wallpaper made while following the monitors is the program's, not the user's.
     const std::wstring wallpaper = win::GetWallpaperFileName();
     if (!Follow().MadeWhileFollowing(wallpaper)) AddPath(wallpaper);
@@ -290,19 +290,25 @@ void TApp_TOOLWallpaperSet::AddPath(const std::wstring& path) {
     AddFiles(paths);
 }
 
-void TApp_TOOLWallpaperSet::MergeGathered(const TMyWStrings& found, bool open) {
-    images_.Merge(found, open);
+void TApp_TOOLWallpaperSet::GatheringMerged(Insertion outcome) {
+    TellInsertionFailure(outcome);
     PopupMenu_BmpListPopup();
 }
 
+// The list shows nothing itself, since it may be filled on a worker (my_wstrings.h).
+void TApp_TOOLWallpaperSet::TellInsertionFailure(Insertion outcome) {
+    if (InsertionFailed(outcome)) win::ShowInfo(InsertionMessage(outcome));
+}
+
 void TApp_TOOLWallpaperSet::StopLongWork() {
+    fileCommands_.Stop();
     listSort_.Stop();
     gathering_.Stop();
 }
 
-// Both the sort and a scan may run; the cancel stops whatever does.
+// A file operation or the sort, and a scan, may run; the cancel stops whatever does.
 void TApp_TOOLWallpaperSet::CancelLongWork() {
-    Work().RequestCancel();
+    fileCommands_.Cancel();
     listSort_.Cancel();
     gathering_.Cancel();
 }
@@ -318,6 +324,8 @@ void TApp_TOOLWallpaperSet::ShowActivity(int found) {
     if (gathering_.Scanning()) {
         activity = L"画像ファイルを検索しています… " + std::to_wstring(std::max(found, 0)) +
                    L" 個見つかりました (Esc で中止)";
+    } else if (gathering_.Merging()) {
+        activity = L"見つかった画像ファイルをリストに追加しています…";
     } else if (listSort_.Running()) {
         activity = L"リストをソートしています… (Esc で中止)";
     } else if (Work().Busy()) {
@@ -359,7 +367,7 @@ bool TApp_TOOLWallpaperSet::OpenSelected() {
 void TApp_TOOLWallpaperSet::ListBox_BmpListClick() {
     if (entries_.Count() == 0) return;
     const int row = listBox_.Caret();
-    if (row >= 0 && row < entries_.Count() && !IsExistingFile(entries_.At(row))) {
+    if (row >= 0 && row < entries_.Count() && !win::IsFile(entries_.At(row))) {
         if (win::AskYesNo(entries_.At(row) + L"\rは存在しません。削除しますか") != IDYES) return;
         const int count = entries_.Count();
         RemoveEntries(false);

@@ -92,7 +92,7 @@ public:
     ControlPanel& Panel_Control() { return controlPanel_; }
     WallpaperPreview& Preview() { return preview_; }
     ui::ProgressBar& ProgressBar_FileCmd() { return progress_; }
-    FileCommands& FileSteps() { return fileCommands_; }
+    FileCommands& FileOperations() { return fileCommands_; }
     ImageGathering& Gathering() { return gathering_; }
     ListSort& Sorting() { return listSort_; }
     const ui::Menu& PopupMenu_BmpList() const { return *listMenu_; }
@@ -128,7 +128,8 @@ private:
     void Action_FileCmdCopyExecute();
     void Action_FileCmdTrashExecute();
     void Action_CancelExecute() { CancelLongWork(); }
-    void MergeGathered(const TMyWStrings& found, bool open);
+    void GatheringMerged(Insertion outcome);
+    void TellInsertionFailure(Insertion outcome);
     // The status bar says what long work runs, with the count a scan has found.
     void ShowActivity(int found = -1);
     void ComboBox_SelStyleSelect();
@@ -141,10 +142,8 @@ private:
     void SyncMenuChecks();
     void ListBox_BmpListDrawItem(const ui::OwnerDrawItem& item);
     void ReportUnreadable(const std::wstring& entry, const win::LoadResult& read);
-    // Runs a per-file step for every highlighted row, first to last, until it answers
-    // IDCANCEL.
-    template <typename Step>
-    void ForEachHighlighted(Step step);
+    // Runs a file operation for every highlighted row, first to last.
+    void RunFileOperation(FileOperation operation, std::wstring folder, bool quietList);
 
     ui::Panel panelBase_;
     ControlPanel controlPanel_;

@@ -14,16 +14,17 @@ std::wstring SettingsFileName() {
     return FolderWithSeparator(win::ProgramPath()) + L"tessera.ini";
 }
 
-// A message of the settings file goes to the error output, not to a message box.
+// A line of the settings file that could not be read is told on the error output.
 std::unique_ptr<TMyIniFile> ReadSettings() {
     static const bool installed = [] {
         win::InstallTextServices();
-        TMyWStrings::SetMessageHandler(
-            [](const std::wstring& text) { WriteError(L"tessera-cli: " + text + L"\n"); });
         return true;
     }();
     (void)installed;
-    return std::make_unique<TMyIniFile>(SettingsFileName(), teAuto);
+    auto settings = std::make_unique<TMyIniFile>(SettingsFileName(), teAuto);
+    const std::wstring_view failure = InsertionMessage(settings->LoadOutcome());
+    if (!failure.empty()) WriteError(L"tessera-cli: " + std::wstring(failure) + L"\n");
+    return settings;
 }
 
 win::SetFolder Sets() {

@@ -29,11 +29,13 @@ public:
     // Whether "remove from the list" may be used: more than one entry.
     bool CanRemove() const { return entries_.Count() > 1; }
 
-    // Merges gathered files: the first becomes the current image, files not yet listed
-    // (ignoring case) are appended, the focus moves to the current image and, with `open`,
-    // it is opened. Nothing changes when nothing was gathered; returns whether something
-    // was.
+    // Merges gathered files at once (image_list_merge.h does it a part at a time): the
+    // first becomes the current image, files not yet listed (ignoring case) are appended,
+    // the focus moves to the current image and, with `open`, it is opened. Nothing changes
+    // when nothing was gathered; returns whether something was.
     bool Merge(const TMyWStrings& gathered, bool open = true);
+    // Opens the focused entry (the page's OpenSelected).
+    void OpenFocusRow() const;
 
 private:
     TMyWStrings& entries_;

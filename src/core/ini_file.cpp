@@ -74,7 +74,7 @@ TMyIniFile::~TMyIniFile() = default;
 
 void TMyIniFile::Load() {
     if (!fileName_.empty() && CurrentTextFileSystem().IsFile(fileName_)) {
-        lines_.LoadFromFile(fileName_, readEncoding_);
+        loadOutcome_ = lines_.LoadFromFile(fileName_, readEncoding_);
     }
     RebuildIndex();
 }

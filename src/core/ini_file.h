@@ -52,6 +52,9 @@ public:
 
     const std::wstring& FileName() const { return fileName_; }
     const TMyWStrings& Lines() const { return lines_; }
+    // The first line of the file the list could not take when it was read (the caller
+    // tells it), else Inserted.
+    Insertion LoadOutcome() const { return loadOutcome_; }
     bool Modified() const { return modified_; }
     TextEncoding ReadEncoding() const { return readEncoding_; }
     TextEncoding WriteEncoding() const { return writeEncoding_; }
@@ -88,6 +91,7 @@ private:
     bool modified_ = false;
     TextEncoding readEncoding_ = teAuto;
     TextEncoding writeEncoding_ = teAuto;
+    Insertion loadOutcome_ = Insertion::Inserted;
 };
 
 }  // namespace tessera

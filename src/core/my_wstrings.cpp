@@ -18,20 +18,22 @@
 namespace tessera {
 namespace {
 
-TMyWStringsMessage& MessageHandler() {
-    static TMyWStringsMessage handler;
-    return handler;
-}
-
-void ShowListMessage(const wchar_t* text) {
-    if (MessageHandler()) MessageHandler()(text);
-}
-
 int ComparePaths(const TMyWStrings& list, int a, int b) {
     return CompareFilePaths(list.At(a), list.At(b));
 }
 
 }  // namespace
+
+std::wstring_view InsertionMessage(Insertion insertion) {
+    switch (insertion) {
+        case Insertion::Refused: return kDuplicateMessage;
+        case Insertion::OutOfMemory: return kOutOfMemoryMessage;
+        case Insertion::Failed: return kOperationFailedMessage;
+        case Insertion::Inserted:
+        case Insertion::Skipped: return {};
+    }
+    return {};
+}
 
 std::wstring NameOfLine(std::wstring_view line) {
     const auto equals = line.find(L'=');
@@ -43,10 +45,6 @@ TMyWStrings::TMyWStrings() = default;
 
 TMyWStrings::~TMyWStrings() {
     for (auto& item : items_) DropObject(item);
-}
-
-TMyWStringsMessage TMyWStrings::SetMessageHandler(TMyWStringsMessage handler) {
-    return std::exchange(MessageHandler(), std::move(handler));
 }
 
 // An object the list does not own is let go, never destroyed.
@@ -98,9 +96,9 @@ std::wstring TMyWStrings::GetText() const {
     return JoinLines(lines, lineBreak_);
 }
 
-void TMyWStrings::SetText(std::wstring_view text) {
+Insertion TMyWStrings::SetText(std::wstring_view text) {
     Clear();
-    AddText(text);
+    return AddText(text);
 }
 
 void TMyWStrings::RemoveDuplicates() {
@@ -122,17 +120,22 @@ int TMyWStrings::AddObject(const std::wstring& s, std::unique_ptr<TMyObject> obj
     return AddObject(s, object.release());
 }
 
-void TMyWStrings::AddStrings(const TMyWStrings& list) {
-    BeginUpdate();
+Insertion TMyWStrings::AddStrings(const TMyWStrings& list) {
+    const TMyWStringsUpdate update(*this);
+    Insertion outcome = Insertion::Inserted;
     const int count = list.Count();  // the same list may be added to itself
-    for (int i = 0; i < count; ++i) Add(list.Get(i));
-    EndUpdate();
+    for (int i = 0; i < count; ++i)
+        outcome = FirstFailure(outcome, InsertItem(Count(), list.Get(i), nullptr));
+    return outcome;
 }
 
-void TMyWStrings::AddText(std::wstring_view text) {
-    BeginUpdate();
-    lineBreak_ = SplitLines(text, [this](std::wstring_view line) { Add(std::wstring(line)); });
-    EndUpdate();
+Insertion TMyWStrings::AddText(std::wstring_view text) {
+    const TMyWStringsUpdate update(*this);
+    Insertion outcome = Insertion::Inserted;
+    lineBreak_ = SplitLines(text, [this, &outcome](std::wstring_view line) {
+        outcome = FirstFailure(outcome, InsertItem(Count(), std::wstring(line), nullptr));
+    });
+    return outcome;
 }
 
 void TMyWStrings::Assign(const TMyWStrings& list) {
@@ -200,8 +203,8 @@ void TMyWStrings::SortRangeByPath(int from, int to) {
     SortRange(from, to, ComparePaths);
 }
 
-void TMyWStrings::Insert(int index, const std::wstring& s) {
-    InsertItem(index, s, nullptr);
+Insertion TMyWStrings::Insert(int index, const std::wstring& s) {
+    return InsertItem(index, s, nullptr);
 }
 
 int TMyWStrings::InsertPosition(int index, const std::wstring& s) const {
@@ -214,28 +217,26 @@ int TMyWStrings::InsertPosition(int index, const std::wstring& s) const {
     return Count();
 }
 
-// The single way lines enter the list. A failure leaves the list as it was and is
-// reported, never thrown: callers go on with the next line.
-void TMyWStrings::InsertItem(int index, const std::wstring& s, TMyObject* object) {
+// The single way lines enter the list. A failure leaves the list as it was and is answered,
+// never thrown or shown: callers go on with the next line.
+Insertion TMyWStrings::InsertItem(int index, const std::wstring& s, TMyObject* object) {
     std::unique_ptr<TMyObject> held(object);
+    const auto refuse = [&](Insertion outcome) {
+        if (!ownsObjects_) static_cast<void>(held.release());
+        return outcome;
+    };
     try {
         const int position = InsertPosition(index, s);
-        if (position < 0) {
-            if (duplicates_ == dupError) ShowListMessage(kDuplicateMessage);
-            if (!ownsObjects_) static_cast<void>(held.release());
-            return;
-        }
+        if (position < 0)
+            return refuse(duplicates_ == dupError ? Insertion::Refused : Insertion::Skipped);
         InsertAt(position, s, held);
     } catch (const std::bad_alloc&) {
-        if (!ownsObjects_) static_cast<void>(held.release());
-        ShowListMessage(kOutOfMemoryMessage);
-        return;
+        return refuse(Insertion::OutOfMemory);
     } catch (const std::exception&) {
-        if (!ownsObjects_) static_cast<void>(held.release());
-        ShowListMessage(kOperationFailedMessage);
-        return;
+        return refuse(Insertion::Failed);
     }
     Changed();
+    return Insertion::Inserted;
 }
 
 void TMyWStrings::InsertAt(int position, const std::wstring& s,
@@ -248,23 +249,25 @@ void TMyWStrings::InsertAt(int position, const std::wstring& s,
     items_.insert(items_.begin() + position, std::move(item));
 }
 
-void TMyWStrings::InsertStrings(int index, const TMyWStrings& list) {
+Insertion TMyWStrings::InsertStrings(int index, const TMyWStrings& list) {
     index = std::clamp(index, 0, Count());
     std::vector<std::wstring> lines;  // a copy: the list may be this one
     lines.reserve(static_cast<std::size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) lines.push_back(list.Get(i));
-    BeginUpdate();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) Insert(index, *it);
-    EndUpdate();
+    const TMyWStringsUpdate update(*this);
+    Insertion outcome = Insertion::Inserted;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        outcome = FirstFailure(outcome, Insert(index, *it));
+    return outcome;
 }
 
-void TMyWStrings::LoadFromFile(const std::wstring& path) {
-    LoadFromFile(path, encoding_);
+Insertion TMyWStrings::LoadFromFile(const std::wstring& path) {
+    return LoadFromFile(path, encoding_);
 }
 
-void TMyWStrings::LoadFromFile(const std::wstring& path, TextEncoding& encoding) {
+Insertion TMyWStrings::LoadFromFile(const std::wstring& path, TextEncoding& encoding) {
     const std::wstring text = CurrentTextFileSystem().ReadText(path, encoding);
-    SetText(text);
+    return SetText(text);
 }
 
 bool TMyWStrings::SaveToFile(const std::wstring& path) {

@@ -28,14 +28,28 @@ class TMyWStrings;
 // Negative, 0 or positive for the lines at two indices of the list.
 using TMyWStringsCompare = std::function<int(const TMyWStrings& list, int a, int b)>;
 using TMyWStringsNotify = std::function<void(TMyWStrings& list)>;
-// Shows a message about a failed insertion (the program installs ShowInfo).
-using TMyWStringsMessage = std::function<void(const std::wstring& text)>;
 
 enum TMyDuplicates : int { dupIgnore = 0, dupAccept = 1, dupError = 2 };
 
 inline constexpr wchar_t kDuplicateMessage[] = L"文字列リストは重複を許しません";
 inline constexpr wchar_t kOutOfMemoryMessage[] = L"データが大きすぎて操作が完了できませんでした";
 inline constexpr wchar_t kOperationFailedMessage[] = L"操作が完了できませんでした";
+
+// What became of a line handed to the list. A refused duplicate, a lack of memory and any
+// other failure leave the list as it was. The list itself shows nothing, since it may be
+// filled on any thread: a caller that must tell the user does so with InsertionMessage on
+// the window's thread. Operations on many lines answer their first failure, else Inserted.
+enum class Insertion { Inserted, Skipped, Refused, OutOfMemory, Failed };
+
+constexpr bool InsertionFailed(Insertion insertion) {
+    return insertion >= Insertion::Refused;
+}
+// The message for a failed insertion; empty for one that did not fail.
+std::wstring_view InsertionMessage(Insertion insertion);
+// The first failure of two outcomes in their order.
+constexpr Insertion FirstFailure(Insertion first, Insertion then) {
+    return InsertionFailed(first) ? first : InsertionFailed(then) ? then : Insertion::Inserted;
+}
 
 // The text before the first "=", trimmed of characters up to U+0020; empty without "=".
 std::wstring NameOfLine(std::wstring_view line);
@@ -54,15 +68,15 @@ public:
     TMyObject* GetObjectW(int index) const { return GetObject(index); }
     virtual void PutObject(int index, TMyObject* object);
     virtual std::wstring GetText() const;
-    virtual void SetText(std::wstring_view text);
+    virtual Insertion SetText(std::wstring_view text);
     virtual void RemoveDuplicates();
 
     int Add(const std::wstring& s);
     int AddObject(const std::wstring& s, TMyObject* object);
     // Hands the object to a list that owns its objects.
     int AddObject(const std::wstring& s, std::unique_ptr<TMyObject> object);
-    void AddStrings(const TMyWStrings& list);
-    void AddText(std::wstring_view text);
+    Insertion AddStrings(const TMyWStrings& list);
+    Insertion AddText(std::wstring_view text);
     void Assign(const TMyWStrings& list);
     virtual void BeginUpdate();
     virtual void EndUpdate();
@@ -74,12 +88,12 @@ public:
     virtual void Exchange(int i, int j);
     void SortByPath();
     void SortRangeByPath(int from, int to);
-    void Insert(int index, const std::wstring& s);
-    virtual void InsertItem(int index, const std::wstring& s, TMyObject* object);
-    void InsertStrings(int index, const TMyWStrings& list);
+    Insertion Insert(int index, const std::wstring& s);
+    virtual Insertion InsertItem(int index, const std::wstring& s, TMyObject* object);
+    Insertion InsertStrings(int index, const TMyWStrings& list);
     // ReadTextFile then SetText; the one-argument form reads with and updates Encoding.
-    void LoadFromFile(const std::wstring& path);
-    void LoadFromFile(const std::wstring& path, TextEncoding& encoding);
+    Insertion LoadFromFile(const std::wstring& path);
+    Insertion LoadFromFile(const std::wstring& path, TextEncoding& encoding);
     // WriteTextFile of GetText; the one-argument form uses Encoding, the three-argument
     // form sets LineBreak first. No message is shown on failure.
     bool SaveToFile(const std::wstring& path);
@@ -114,9 +128,6 @@ public:
     void SetLineBreak(LineBreakStyle value) { lineBreak_ = value; }
     int UpdateCount() const { return updateCount_; }
     void SetOnChange(TMyWStringsNotify handler) { onChange_ = std::move(handler); }
-
-    // Where failed insertions are reported; returns the previous handler.
-    static TMyWStringsMessage SetMessageHandler(TMyWStringsMessage handler);
 
 protected:
     void Changed();

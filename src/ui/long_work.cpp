@@ -44,7 +44,6 @@ LongWork::~LongWork() {
 std::optional<LongWork::Operation> LongWork::Begin() {
     if (busy_ || shuttingDown_) return std::nullopt;
     busy_ = true;
-    cancel_ = false;
     if (onBusyChanged) onBusyChanged();
     return Operation(*this);
 }
@@ -59,26 +58,7 @@ void LongWork::End() {
 // have to wait.
 void LongWork::Shutdown() {
     shuttingDown_ = true;
-    cancel_ = true;
     idleActions_.clear();
-}
-
-// A quit request ends the program: it is passed on to the main loop and the operation
-// stops.
-bool LongWork::Step() {
-    if (onStep) onStep();
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            RequestCancel();
-            break;
-        }
-        if (translateShortcut && translateShortcut(message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return !cancel_;
 }
 
 bool LongWork::Idle() const {
@@ -100,14 +80,14 @@ void LongWork::ScheduleIdleRun() {
     idleRunPosted_ = idleWindow_.Post(kRunIdleActions);
 }
 
-// An action that makes the thread busy again (a sort, say) leaves the others waiting
-// until it ends. A failing action is reported like a failing command; the rest still run.
+// The idle window's procedure is the one handler on the stack here. An action that makes
+// the thread busy again (a sort, say) leaves the others waiting until it ends. A failing
+// action is reported like a failing command; the rest still run.
 void LongWork::RunIdleActions() {
     idleRunPosted_ = false;
-    while (!idleActions_.empty() && Idle()) {
+    while (!idleActions_.empty() && HandlerDepth() == 1 && !busy_) {
         std::function<void()> action = std::move(idleActions_.front());
         idleActions_.pop_front();
-        const HandlerScope scope;
         try {
             action();
         } catch (const std::exception& error) {

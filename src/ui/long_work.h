@@ -1,22 +1,19 @@
 #pragma once
 // The long work of the window's thread and what has to wait for it.
 //
-// One operation at a time holds the busy state: a file operation that runs on the window's
-// thread between its questions, or a sort on a worker thread. While it does, the commands
-// that would conflict with it are off and the pages take no input; a second start is
-// refused. Between two steps the operation lets the window paint and answer (Step), and a
-// cancel request (the user's, a close's, the end of the session's) stops it there.
+// One operation at a time holds the busy state: a file operation or a sort, each on a
+// thread of its own, or a merge into the list that goes a slice at a time. While it does,
+// the commands that would conflict with it are off and the pages take no input; a second
+// start is refused.
 //
 // Whatever must not happen under a handler that waits in a message loop — a close, a merge
 // into the list, the question after a display change — is deferred with WhenIdle until the
 // thread is idle: no handler of the program on the stack and no operation busy.
 #include <windows.h>
 
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "ui/message_only_window.h"
 
@@ -46,21 +43,9 @@ public:
     [[nodiscard]] std::optional<Operation> Begin();
     bool Busy() const { return busy_; }
 
-    // Asks the running operation to stop at its next safe point; cleared when the next one
-    // begins.
-    void RequestCancel() { cancel_ = true; }
-    bool CancelRequested() const { return cancel_; }
-    // The window is closing or the session ending: the running operation is cancelled, no
-    // other one begins and the work deferred so far is dropped.
+    // The window is closing or the session ending: no other operation begins and the work
+    // deferred so far is dropped.
     void Shutdown();
-
-    // Between two steps of an operation on the window's thread: handles the pending
-    // messages (shortcuts first), then answers whether the operation goes on.
-    bool Step();
-    // Translates a keyboard shortcut of the window before dispatch; true when it was one.
-    std::function<bool(MSG&)> translateShortcut;
-    // Called at the start of every step (tests inject their actions here).
-    std::function<void()> onStep;
 
     // Runs the action at once when the thread is idle, otherwise as soon as it is, in the
     // order asked.
@@ -76,7 +61,6 @@ private:
 
     bool busy_ = false;
     bool shuttingDown_ = false;
-    std::atomic<bool> cancel_ = false;
     std::deque<std::function<void()>> idleActions_;
     bool idleRunPosted_ = false;
     MessageOnlyWindow idleWindow_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "ui/handler_depth.h"
 #include "ui/window.h"
 #include "win/system/window_class.h"
 
@@ -21,10 +22,13 @@ MessageOnlyWindow::MessageOnlyWindow(Handler handler) : handler_(std::move(handl
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
+// Like every window procedure, the callback counts as a handler on the stack: a message box
+// it shows lets other messages through, and a close among them must wait for it.
 LRESULT CALLBACK MessageOnlyWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
     auto* self = reinterpret_cast<MessageOnlyWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self || message < WM_APP) return DefWindowProcW(window, message, wParam, lParam);
+    const HandlerScope scope;
     try {
         self->handler_(message, wParam, lParam);
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 #pragma once
 // A hidden window that only receives messages: how posted work and other threads reach the
-// window's thread. Messages from WM_APP on go to the callback; an exception it throws is
-// reported like a failing command's.
+// window's thread. Messages from WM_APP on go to the callback, which counts as a handler on
+// the stack (ui/handler_depth.h); an exception it throws is reported like a failing
+// command's.
 #include <windows.h>
 
 #include <functional>

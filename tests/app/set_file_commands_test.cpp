@@ -1,5 +1,6 @@
 // The file operations on list entries: rename, move, copy and the recycle bin, with their
-// questions, the read-only flags and the list following each file.
+// questions, the read-only flags and the list following each file. The files go on a
+// worker; the questions are asked and answered on the window's thread.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "app/set/file_paths.h"
 #include "app/set_page_fixture.h"
+#include "win/files/file_kind.h"
 
 namespace tessera::testing {
 namespace {
@@ -36,7 +38,11 @@ protected:
     void AnswerFolder(const std::wstring& folder) {
         dialogs_.Answer({.confirm = true, .folder = folder});
     }
-    app::FileCommands& Steps() { return Page().FileSteps(); }
+    // Runs the command on the rows until the operation has ended.
+    void RunOn(std::initializer_list<int> rows, SetCommand command) {
+        Highlight(rows);
+        Run(command);
+    }
 };
 
 // Case only, the identical name, another extension, read-only source and target, and a
@@ -51,7 +57,7 @@ TEST_F(FileCommandsTest, RenameAsksWhatTheNewNameRisks) {
     StartPage();
 
     AnswerSave(PathOf(L"A.BMP"));
-    EXPECT_EQ(Steps().RenameEntryFile(a), IDYES);
+    RunOn({0}, SetCommand::FileCmdRename);
     // Wine keeps the stored spelling on a case-only rename; Windows takes the new one.
     EXPECT_TRUE(app::SameFileName(StoredName(PathOf(L"A.BMP")), L"A.BMP"));
     EXPECT_EQ(Entries(), (Texts{PathOf(L"A.BMP"), x, PathOf(L"A.BMP"), ro}));
@@ -61,16 +67,16 @@ TEST_F(FileCommandsTest, RenameAsksWhatTheNewNameRisks) {
     EXPECT_EQ(dialogs_.Shown().back().filterIndex, 1u);
 
     AnswerSave(x);
-    EXPECT_EQ(Steps().RenameEntryFile(x), IDNO);
+    RunOn({1}, SetCommand::FileCmdRename);
     EXPECT_EQ(NewPrompts(), Texts{x + L"\rファイル名が同じです"});
 
     AnswerSave(PathOf(L"x.jpg"));
     prompter_.Answer(IDNO);
-    EXPECT_EQ(Steps().RenameEntryFile(x), IDNO);
+    RunOn({1}, SetCommand::FileCmdRename);
     EXPECT_EQ(NewPrompts(),
               Texts{L".bmp → .jpg\r\r拡張子を変更すると、ファイルが使えなくなる可能性があります。"
                     L"\r変更しますか?"});
-    EXPECT_TRUE(app::IsExistingFile(x));
+    EXPECT_TRUE(win::IsFile(x));
 
     // A read-only file onto an existing read-only name: both questions, and the renamed
     // file keeps the flag.
@@ -78,12 +84,12 @@ TEST_F(FileCommandsTest, RenameAsksWhatTheNewNameRisks) {
     AnswerSave(taken);
     prompter_.Answer(IDYES);
     prompter_.Answer(IDYES);
-    EXPECT_EQ(Steps().RenameEntryFile(ro), IDYES);
+    RunOn({3}, SetCommand::FileCmdRename);
     EXPECT_EQ(NewPrompts(),
               (Texts{L"名前を変更しようとしているファイル\r" + ro +
                          L"\rには読み取り専用属性がついています。名前を変更しますか",
                      taken + L"\rは既に存在し読み取り専用属性がついています\r上書きしますか"}));
-    EXPECT_FALSE(app::IsExistingFile(ro));
+    EXPECT_FALSE(win::IsFile(ro));
     EXPECT_TRUE(app::IsReadOnly(taken));
     EXPECT_EQ(Entries().back(), taken);
 }
@@ -102,7 +108,7 @@ TEST_F(FileCommandsTest, ADialogCancelSkipsAFileAndACancelAnswerStopsTheCommand)
     EXPECT_TRUE(Run(SetCommand::FileCmdRename));
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[1].fileName, L"two.bmp");
-    EXPECT_TRUE(app::IsExistingFile(two));
+    EXPECT_TRUE(win::IsFile(two));
 
     Highlight({0, 1, 2});
     AnswerSave(PathOf(L"one.dib"));
@@ -121,7 +127,7 @@ TEST_F(FileCommandsTest, AFailedRenameRestoresTheReadOnlyFlag) {
     AnswerSave(PathOf(L"folder.bmp"));
     prompter_.Answer(IDYES);
     prompter_.Answer(IDYES);
-    EXPECT_EQ(Steps().RenameEntryFile(ro), IDYES);
+    RunOn({0}, SetCommand::FileCmdRename);
     const Texts shown = NewPrompts();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].rfind(ro + L"\rの名前を変更できませんでした\r\r", 0), 0u) << shown[2];
@@ -140,8 +146,10 @@ TEST_F(FileCommandsTest, MovesKeepReadOnlyFlagsAndTheListFollows) {
     WriteListFile({ro, other});
     app::TApp_TOOLWallpaperSet& page = StartPage();
 
-    EXPECT_EQ(Steps().MoveEntryFile(ro, work_), IDNO);
-    EXPECT_EQ(NewPrompts(), Texts{work_ + L"\r同じフォルダを指定することはできません"});
+    AnswerFolder(work_);
+    RunOn({0}, SetCommand::FileCmdMove);
+    // The folder as the dialog gives it, with its "\".
+    EXPECT_EQ(NewPrompts(), Texts{work_ + L"\\\r同じフォルダを指定することはできません"});
 
     Highlight({0});
     AnswerFolder(PathOf(L"dest"));
@@ -153,17 +161,18 @@ TEST_F(FileCommandsTest, MovesKeepReadOnlyFlagsAndTheListFollows) {
         Texts{ro +
               L"\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか"});
     EXPECT_TRUE(app::IsReadOnly(PathOf(L"dest\\ro.bmp")));
-    EXPECT_FALSE(app::IsExistingFile(ro));
+    EXPECT_FALSE(win::IsFile(ro));
     EXPECT_EQ(Entries(), (Texts{PathOf(L"dest\\ro.bmp"), other}));
     EXPECT_FALSE(page.ProgressBar_FileCmd().Visible());
     EXPECT_TRUE(IsWindowEnabled(page.Handle()));
 
+    AnswerFolder(PathOf(L"dest\\"));
     prompter_.Answer(IDYES);
-    EXPECT_EQ(Steps().MoveEntryFile(other, PathOf(L"dest\\")), IDYES);
+    RunOn({1}, SetCommand::FileCmdMove);
     EXPECT_EQ(NewPrompts(), Texts{guarded + L"\r移動先のフォルダには既に同名のファイルが存在し、"
                                             L"更に読み取り専用属性がついています\r上書きしますか"});
     EXPECT_TRUE(app::IsReadOnly(guarded));
-    EXPECT_FALSE(app::IsExistingFile(other));
+    EXPECT_FALSE(win::IsFile(other));
     EXPECT_EQ(Entries().back(), guarded);
 }
 
@@ -176,8 +185,9 @@ TEST_F(FileCommandsTest, AFailedMoveRestoresTheTargetsReadOnlyFlag) {
     app::TApp_TOOLWallpaperSet& page = StartPage();
     HANDLE held = CreateFileW(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    AnswerFolder(PathOf(L"dest"));
     prompter_.Answer(IDYES);
-    EXPECT_EQ(Steps().MoveEntryFile(busy, PathOf(L"dest")), IDYES);
+    RunOn({0}, SetCommand::FileCmdMove);
     CloseHandle(held);
     const Texts shown = NewPrompts();
     ASSERT_EQ(shown.size(), 2u);
@@ -208,7 +218,8 @@ TEST_F(FileCommandsTest, CopyAsksBeforeOverwritingAndLeavesTheList) {
 }
 
 // The recycle bin: a missing file's entries go without a question; a file that is still
-// there afterwards keeps its entries; a path listed twice loses both entries.
+// there afterwards keeps its entries and is told (the recycle bin shows no box of its own
+// from the worker); a path listed twice loses both entries.
 TEST_F(FileCommandsTest, TheRecycleBinRemovesOnlyTheEntriesOfFilesThatAreGone) {
     const std::wstring twice = Bmp(L"twice.bmp");
     const std::wstring missing = PathOf(L"missing.bmp");
@@ -232,9 +243,11 @@ TEST_F(FileCommandsTest, TheRecycleBinRemovesOnlyTheEntriesOfFilesThatAreGone) {
     prompter_.Answer(IDYES);
     Run(SetCommand::FileCmdTrash);
     CloseHandle(held);
-    EXPECT_EQ(NewPrompts().size(), 2u);  // the confirmations only
-    EXPECT_FALSE(app::IsExistingFile(twice));
-    ASSERT_TRUE(app::IsExistingFile(busy)) << "the test needs a file the recycle bin refuses";
+    EXPECT_EQ(NewPrompts(), (Texts{L"選択ファイルをメディアから削除します\rよろしいですか",
+                                   L"選択ファイルをメディアから削除します\rよろしいですか",
+                                   busy + L"\rはごみ箱へ送れませんでした"}));
+    EXPECT_FALSE(win::IsFile(twice));
+    ASSERT_TRUE(win::IsFile(busy)) << "the test needs a file the recycle bin refuses";
     EXPECT_EQ(Entries(), (Texts{busy, keep}));
     // The focus row's place is taken by the row after it, which is opened.
     EXPECT_EQ(page.CurrentImage(), keep);

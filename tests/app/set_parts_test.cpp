@@ -1,5 +1,5 @@
 // The selection page's parts without the main window: the list strings kept in step with
-// the virtual list control, drive parts, and the file progress bar.
+// the virtual list control, drive parts, and the progress of a file transfer.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -14,7 +14,6 @@
 #include "app/set/list_box_strings.h"
 #include "support/windows_helpers.h"
 #include "ui/controls/list_box.h"
-#include "ui/controls/progress_bar.h"
 #include "ui/panel.h"
 
 namespace tessera::testing {
@@ -105,54 +104,31 @@ TEST(DrivePart, NamesTheDriveOrTheShareOfAPath) {
     EXPECT_FALSE(app::OnSameDrive(L"C:\\a.bmp", L"D:\\a.bmp"));
 }
 
-class FileProgressTest : public SetPartsTest {
-protected:
-    void SetUp() override {
-        SetPartsTest::SetUp();
-        ASSERT_TRUE(bar_.Create(panel_.Handle(), RECT{0, 200, 100, 216}));
-        bar_.SetRange({0, 100});
-        bar_.SetVisible(false);
-    }
-    DWORD Report(long long total, long long done) {
+// The progress routine of a move or copy reports the share transferred to its observer
+// (the file step's window, which sets the bar) and stops the transfer once cancelled.
+TEST(FileProgressTest, TheShareTransferredIsReportedAndACancelStopsTheTransfer) {
+    class Observer final : public app::TransferObserver {
+    public:
+        void Transferred(int share) override { percent = share; }
+        bool TransferCancelled() const override { return cancelled; }
+        int percent = -1;
+        bool cancelled = false;
+    } observer;
+    const auto report = [&](long long total, long long done) {
         LARGE_INTEGER size{}, transferred{}, none{};
         size.QuadPart = total;
         transferred.QuadPart = done;
         return app::FileCmdProgress(size, transferred, none, none, 1, CALLBACK_CHUNK_FINISHED,
-                                    nullptr, nullptr, &progress_);
-    }
-    ui::ProgressBar bar_{L"ProgressBar_FileCmd", nullptr};
-    ui::LongWork work_;
-    app::TransferProgress progress_{bar_, work_};
-};
-
-TEST_F(FileProgressTest, TheBarShowsTheShareTransferredAndTheTransferGoesOn) {
-    const app::ScopedFileProgress shown(bar_, false);
-    EXPECT_TRUE(bar_.Visible());
-    EXPECT_EQ(bar_.Position(), 0);
-    EXPECT_EQ(Report(3'000'000'000LL, 1'000'000'000LL), static_cast<DWORD>(PROGRESS_CONTINUE));
-    EXPECT_EQ(bar_.Position(), 33);  // truncated, not rounded
-    Report(8'000'000'000'000LL, 7'999'999'999'999LL);
-    EXPECT_EQ(bar_.Position(), 99);
-    Report(0, 0);  // no size reported: full
-    EXPECT_EQ(bar_.Position(), 100);
-    // A cancel request stops the transfer at its next report.
-    work_.RequestCancel();
-    EXPECT_EQ(Report(100, 50), static_cast<DWORD>(PROGRESS_CANCEL));
-}
-
-TEST_F(FileProgressTest, TheBarIsHiddenOnEveryWayOut) {
-    {
-        const app::ScopedFileProgress shown(bar_, true);
-        EXPECT_EQ(bar_.Position(), 100);  // a move on one drive may report nothing
-    }
-    EXPECT_FALSE(bar_.Visible());
-    EXPECT_THROW(
-        {
-            const app::ScopedFileProgress shown(bar_, false);
-            throw std::runtime_error("out of resources");
-        },
-        std::runtime_error);
-    EXPECT_FALSE(bar_.Visible());
+                                    nullptr, nullptr, &observer);
+    };
+    EXPECT_EQ(report(3'000'000'000LL, 1'000'000'000LL), static_cast<DWORD>(PROGRESS_CONTINUE));
+    EXPECT_EQ(observer.percent, 33);  // truncated, not rounded
+    report(8'000'000'000'000LL, 7'999'999'999'999LL);
+    EXPECT_EQ(observer.percent, 99);
+    report(0, 0);  // no size reported: all of it
+    EXPECT_EQ(observer.percent, 100);
+    observer.cancelled = true;
+    EXPECT_EQ(report(100, 50), static_cast<DWORD>(PROGRESS_CANCEL));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,18 +18,20 @@ namespace {
 using testing::Fill;
 using testing::Lines;
 
-// Records the messages a list shows for the length of a test.
-class MessageRecorder {
+// A collation that fails the way the system's can, for the length of a test.
+class FailingCollation final : public TextCollation {
 public:
-    MessageRecorder() {
-        previous_ = TMyWStrings::SetMessageHandler(
-            [this](const std::wstring& text) { shown.push_back(text); });
+    explicit FailingCollation(std::exception_ptr failure)
+        : failure_(std::move(failure)), previous_(SetTextCollation(this)) {}
+    ~FailingCollation() override { SetTextCollation(previous_); }
+    int Compare(std::wstring_view, std::wstring_view, unsigned) const override {
+        std::rethrow_exception(failure_);
     }
-    ~MessageRecorder() { TMyWStrings::SetMessageHandler(previous_); }
-    std::vector<std::wstring> shown;
+    std::wstring UpperCase(std::wstring_view text) const override { return std::wstring(text); }
 
 private:
-    TMyWStringsMessage previous_;
+    std::exception_ptr failure_;
+    const TextCollation* previous_;
 };
 
 class Tracked : public TMyObject {
@@ -186,25 +191,55 @@ TEST(MyWStringsTest, IndexOfFollowsCaseSensitivity) {
 }
 
 TEST(MyWStringsTest, SortedListsPlaceLinesAndTreatDuplicates) {
-    MessageRecorder messages;
     TMyWStrings list;
     Fill(list, {L"c", L"a", L"B", L"a"});
     list.SetSorted(true);  // sorts and removes duplicates (ignore)
     EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"a", L"B", L"c"}));
     EXPECT_EQ(list.Add(L"b0"), 3);  // Add answers Count-1, not the position
     EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"a", L"B", L"b0", L"c"}));
-    list.Add(L"A");
+    EXPECT_EQ(list.Insert(0, L"A"), Insertion::Skipped);
     EXPECT_EQ(list.Count(), 4);
-    EXPECT_TRUE(messages.shown.empty());
 
+    // A refused duplicate is the caller's to tell: the list answers it and shows nothing.
     list.SetDuplicates(dupError);
-    list.Add(L"c");
+    EXPECT_EQ(list.Insert(0, L"c"), Insertion::Refused);
     EXPECT_EQ(list.Count(), 4);
-    EXPECT_EQ(messages.shown, std::vector<std::wstring>{kDuplicateMessage});
+    EXPECT_EQ(InsertionMessage(Insertion::Refused), kDuplicateMessage);
+    TMyWStrings more;
+    Fill(more, {L"d", L"C", L"e"});
+    EXPECT_EQ(list.AddStrings(more), Insertion::Refused);  // the others still go in
+    EXPECT_EQ(Lines(list), (std::vector<std::wstring>{L"a", L"B", L"b0", L"c", L"d", L"e"}));
 
     list.SetDuplicates(dupAccept);
-    list.Add(L"a");  // accepted duplicates are appended, even in a sorted list
-    EXPECT_EQ(list.Get(4), L"a");
+    EXPECT_EQ(list.Add(L"a"), 6);  // accepted duplicates are appended, even in a sorted list
+    EXPECT_EQ(list.Get(6), L"a");
+}
+
+// A failure inside an insertion leaves the list as it was and is answered with its message;
+// operations on many lines answer their first failure and go on with the next line.
+TEST(MyWStringsTest, FailedInsertionsAreAnsweredAndLeaveTheList) {
+    struct Case {
+        std::exception_ptr failure;
+        Insertion outcome;
+        std::wstring_view message;
+    };
+    const Case cases[] = {
+        {std::make_exception_ptr(std::bad_alloc()), Insertion::OutOfMemory, kOutOfMemoryMessage},
+        {std::make_exception_ptr(std::runtime_error("collation")), Insertion::Failed,
+         kOperationFailedMessage},
+    };
+    for (const Case& c : cases) {
+        TMyWStrings list;
+        Fill(list, {L"a"});
+        list.SetSorted(true);
+        const FailingCollation collation(c.failure);
+        EXPECT_EQ(list.Insert(0, L"b"), c.outcome);
+        EXPECT_EQ(list.AddText(L"c\nd"), c.outcome);
+        EXPECT_EQ(Lines(list), std::vector<std::wstring>{L"a"});
+        EXPECT_EQ(InsertionMessage(c.outcome), c.message);
+    }
+    EXPECT_TRUE(InsertionMessage(Insertion::Inserted).empty());
+    EXPECT_TRUE(InsertionMessage(Insertion::Skipped).empty());
 }
 
 TEST(MyWStringsTest, RemoveDuplicatesComparesNeighbours) {

@@ -1,12 +1,15 @@
 // Long work that nothing can break. Each long operation of the selection page (a folder
-// scan, a move, a copy, a sort) is held at a chosen step, one action of the user or of the
-// system happens there, and the program must neither crash nor lose anything:
+// scan, a move, a copy, a sort) is held at a chosen step on its thread, one action of the
+// user or of the system happens there, and the program must neither crash nor lose
+// anything:
 // - a close ends the program, with whole list and settings files; the list keeps every
 //   entry it held and a prefix, in path order, of what the scan would have found; every
 //   file is at its old or its new place and the list agrees with the disk;
 // - a cancel stops the operation the same way and the program goes on;
 // - any other action is refused while the operation holds the list, or waits for it, and
-//   the operation ends as it would have.
+//   the operation ends as it would have;
+// - a menu left open neither stops the operation nor keeps a close or the end of the
+//   session waiting.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,12 +19,14 @@
 #include <climits>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 #include "app/set_page_fixture.h"
 #include "core/ini_file.h"
 #include "core/sort_state.h"
 #include "support/desktop_settings_guard.h"
+#include "ui/message_only_window.h"
 
 namespace tessera::testing {
 namespace {
@@ -38,6 +43,8 @@ enum class Act {
     ExitCommand,
     CloseMessage,  // what taskkill without /F sends
     EndSession,
+    CloseInMenu,  // while a menu of the window is open
+    EndSessionInMenu,
     Cancel,
     SameCommand,
     SortCommand,
@@ -51,10 +58,11 @@ enum class Act {
     TabSwitch,
     Drop,
     DisplayChange,
+    MenuLeftOpen,  // the operation goes on and ends while a menu is open
 };
 
 bool Closes(Act act) {
-    return act <= Act::EndSession;
+    return act <= Act::EndSessionInMenu;
 }
 bool Stops(Act act) {
     return Closes(act) || act == Act::Cancel;
@@ -65,7 +73,7 @@ constexpr int kTreeFolders = 4;
 constexpr int kFilesPerFolder = 10;
 constexpr int kMovedFiles = 10;
 constexpr int kSortedEntries = 3000;
-constexpr int kActionStep = 4;        // the file operations' step at which the action comes
+constexpr int kActionStep = 4;        // the file before which a file operation is held
 constexpr int kActionScanCount = 15;  // files the scan has found when the action comes
 
 class LongWorkTest : public SetPageTest, public ::testing::WithParamInterface<std::tuple<Op, Act>> {
@@ -110,21 +118,21 @@ protected:
         main_ = window_->Handle();
         switch (op()) {
             case Op::Scan:
-                Page().Gathering().onScanStep = [this](int found,
-                                                       const ui::BackgroundJob::Context& scan) {
+                Page().Gathering().onScanStep = [this](int found, const ui::TaskContext& scan) {
                     if (found >= kActionScanCount) HoldForAction(scan);
                 };
                 break;
             case Op::Sort:
-                Page().Sorting().onSortStart = [this](const ui::BackgroundJob::Context& sort) {
+                Page().Sorting().onSortStart = [this](const ui::TaskContext& sort) {
                     HoldForAction(sort);
                 };
                 break;
             case Op::Move:
             case Op::Copy:
                 HighlightRows(Rows(kOldEntries, kOldEntries + kMovedFiles));
-                window_->Work().onStep = [this] {
-                    if (++steps_ == kActionStep) PerformAction();
+                Page().FileOperations().onFileStep = [this](int file,
+                                                            const ui::TaskContext& operation) {
+                    if (file == kActionStep) HoldForAction(operation);
                 };
                 break;
         }
@@ -156,15 +164,13 @@ protected:
                 break;
             case Op::Sort: ASSERT_TRUE(Page().ActionFor(SetCommand::SortName).Execute()); break;
         }
-        // A file operation ran the action inside its command; whatever the action was, the
-        // window and the page the command ran on are still there when it returns.
         EXPECT_NE(window_->Handle(), nullptr);
         EXPECT_NE(window_->SetPage(), nullptr);
     }
 
     // On the operation's thread: the test's loop is asked to act; the operation goes on
     // once it has, or once it was cancelled.
-    void HoldForAction(const ui::BackgroundJob::Context& work) {
+    void HoldForAction(const ui::TaskContext& work) {
         if (actionWanted_.exchange(true)) return;
         while (!work.Cancelled() && WaitForSingleObject(done_.get(), 5) == WAIT_TIMEOUT) {
         }
@@ -213,9 +219,14 @@ protected:
             case Act::AltF4: PostMessageW(main_, WM_SYSKEYDOWN, VK_F4, 0x20000001); break;
             case Act::ExitCommand: accepted_ = Command(PageCommand::FileExit); break;
             case Act::CloseMessage: PostMessageW(main_, WM_CLOSE, 0, 0); break;
-            case Act::EndSession:
-                EXPECT_TRUE(SendMessageW(main_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
-                SendMessageW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+            case Act::EndSession: EndSession(); break;
+            case Act::CloseInMenu: InMenu([this] { SendMessageW(main_, WM_CLOSE, 0, 0); }); break;
+            case Act::EndSessionInMenu: InMenu([this] { EndSession(); }); break;
+            case Act::MenuLeftOpen:
+                InMenu([this] {
+                    SetEvent(done_.get());
+                    pollTimer_ = SetTimer(nullptr, 0, 20, OnMenuTimer);
+                });
                 break;
             case Act::Cancel: accepted_ = Command(SetCommand::Cancel); break;
             case Act::SameCommand: accepted_ = RunSameCommand(); break;
@@ -244,6 +255,65 @@ protected:
             case Act::DisplayChange:
                 SendMessageW(main_, WM_DISPLAYCHANGE, 32, MAKELPARAM(1920, 1080));
                 break;
+        }
+    }
+
+    void EndSession() {
+        EXPECT_TRUE(SendMessageW(main_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
+        SendMessageW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    }
+
+    // Opens the main window's menu bar as the Alt key does; the action runs inside the
+    // menu's loop, which hands it out as it hands out every message. A menu that is still
+    // open after a while is ended by the test and counts as stuck.
+    void InMenu(std::function<void()> action) {
+        inMenuAction_ = std::move(action);
+        PostMessageW(main_, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        inMenu_.Post(kInMenu);
+    }
+    static bool MenuOpen() {
+        GUITHREADINFO info{sizeof info};
+        return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE);
+    }
+    void RunInMenu() {
+        menuWasOpen_ = MenuOpen();
+        current_ = this;
+        guardTimer_ = SetTimer(nullptr, 0, 20'000, OnMenuTimer);
+        inMenuAction_();
+    }
+    static void CALLBACK OnMenuTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+        current_->MenuTimer(timer);
+    }
+    void MenuTimer(UINT_PTR timer) {
+        if (!MenuOpen()) {
+            KillTimer(nullptr, timer);
+            return;
+        }
+        if (timer == guardTimer_) {
+            menuStuck_ = true;
+        } else if (WorkEnded()) {
+            workEndedInMenu_ = true;
+        } else {
+            return;
+        }
+        KillTimer(nullptr, timer);
+        EndMenu();
+    }
+    bool WorkEnded() {
+        app::TApp_TOOLWallpaperSet* page = window_->SetPage();
+        return page && !page->Gathering().Scanning() && !page->Sorting().Running() &&
+               !page->FileOperations().Running();
+    }
+    void CheckMenu() {
+        KillTimer(nullptr, guardTimer_);
+        KillTimer(nullptr, pollTimer_);
+        if (act() != Act::CloseInMenu && act() != Act::EndSessionInMenu &&
+            act() != Act::MenuLeftOpen)
+            return;
+        EXPECT_TRUE(menuWasOpen_) << "no menu was open";
+        EXPECT_FALSE(menuStuck_) << "the menu stayed open";
+        if (act() == Act::MenuLeftOpen) {
+            EXPECT_TRUE(workEndedInMenu_) << "the operation stood still while the menu was open";
         }
     }
 
@@ -412,7 +482,17 @@ protected:
     bool busyAtAction_ = false;
     std::size_t promptsAtAction_ = 0;
     Texts entriesAtAction_;
-    int steps_ = 0;
+    static constexpr UINT kInMenu = WM_APP + 1;
+    static inline LongWorkTest* current_ = nullptr;  // for the timers of the menu's loop
+    ui::MessageOnlyWindow inMenu_{[this](UINT message, WPARAM, LPARAM) {
+        if (message == kInMenu) RunInMenu();
+    }};
+    std::function<void()> inMenuAction_;
+    UINT_PTR guardTimer_ = 0;
+    UINT_PTR pollTimer_ = 0;
+    bool menuWasOpen_ = false;
+    bool menuStuck_ = false;
+    bool workEndedInMenu_ = false;
 };
 
 TEST_P(LongWorkTest, NoActionBreaksTheOperationAndNothingIsLost) {
@@ -436,14 +516,59 @@ TEST_P(LongWorkTest, NoActionBreaksTheOperationAndNothingIsLost) {
         case Op::Sort: CheckSort(list); break;
     }
     CheckAction(list);
+    CheckMenu();
+}
+
+// A scan that fails is reported in a box from its completion. A close that comes while the
+// box is open must wait for it: the page that owns the scan is still there when the box
+// returns, and the window closes afterwards.
+TEST_F(SetPageTest, ACloseDuringABoxOfACompletionWaitsForTheBox) {
+    WriteListFile({Bmp(L"old.bmp")});
+    Bmp(L"tree\\a.bmp");
+    StartPage();
+    const HWND main = window_->Handle();
+    Page().Gathering().onScanStep = [](int, const ui::TaskContext&) {
+        throw std::runtime_error("disk gone");
+    };
+    bool boxShown = false;
+    bool pageUnderTheBox = false;
+    prompter_.onShow = [&](const win::PromptRequest& box) {
+        if (box.text.find(L"disk gone") == std::wstring::npos) return;
+        boxShown = true;
+        SendMessageW(main, WM_CLOSE, 0, 0);
+        pageUnderTheBox = window_->Handle() == main && window_->SetPage() != nullptr;
+    };
+    dialogs_.Answer({.confirm = true, .folder = PathOf(L"tree\\")});
+    ASSERT_TRUE(Page().ActionFor(SetCommand::FileOpenFolder).Execute());
+    ASSERT_TRUE(PumpUntil([&] { return window_->Handle() == nullptr; }));
+    prompter_.onShow = nullptr;
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(pageUnderTheBox) << "the close destroyed the page under the box";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Op, Act>>& info) {
     static const char* const kOps[] = {"Scan", "Move", "Copy", "Sort"};
-    static const char* const kActs[] = {
-        "CloseBox",    "AltF4",       "ExitCommand", "CloseMessage", "EndSession", "Cancel",
-        "SameCommand", "SortCommand", "Remove",      "Apply",        "Rename",     "MoveCommand",
-        "CopyCommand", "Trash",       "AddFiles",    "TabSwitch",    "Drop",       "DisplayChange"};
+    static const char* const kActs[] = {"CloseBox",
+                                        "AltF4",
+                                        "ExitCommand",
+                                        "CloseMessage",
+                                        "EndSession",
+                                        "CloseInMenu",
+                                        "EndSessionInMenu",
+                                        "Cancel",
+                                        "SameCommand",
+                                        "SortCommand",
+                                        "Remove",
+                                        "Apply",
+                                        "Rename",
+                                        "MoveCommand",
+                                        "CopyCommand",
+                                        "Trash",
+                                        "AddFiles",
+                                        "TabSwitch",
+                                        "Drop",
+                                        "DisplayChange",
+                                        "MenuLeftOpen"};
     return std::string(kOps[static_cast<int>(std::get<0>(info.param))]) + "_" +
            kActs[static_cast<int>(std::get<1>(info.param))];
 }
@@ -452,11 +577,12 @@ INSTANTIATE_TEST_SUITE_P(
     EveryOperationAndAction, LongWorkTest,
     ::testing::Combine(::testing::Values(Op::Scan, Op::Move, Op::Copy, Op::Sort),
                        ::testing::Values(Act::CloseBox, Act::AltF4, Act::ExitCommand,
-                                         Act::CloseMessage, Act::EndSession, Act::Cancel,
-                                         Act::SameCommand, Act::SortCommand, Act::Remove,
-                                         Act::Apply, Act::Rename, Act::MoveCommand,
-                                         Act::CopyCommand, Act::Trash, Act::AddFiles,
-                                         Act::TabSwitch, Act::Drop, Act::DisplayChange)),
+                                         Act::CloseMessage, Act::EndSession, Act::CloseInMenu,
+                                         Act::EndSessionInMenu, Act::Cancel, Act::SameCommand,
+                                         Act::SortCommand, Act::Remove, Act::Apply, Act::Rename,
+                                         Act::MoveCommand, Act::CopyCommand, Act::Trash,
+                                         Act::AddFiles, Act::TabSwitch, Act::Drop,
+                                         Act::DisplayChange, Act::MenuLeftOpen)),
     CaseName);
 
 }  // namespace

@@ -15,6 +15,7 @@ int SafeAnswer(UINT style) {
 
 int ScriptedPrompter::Show(const win::PromptRequest& request) {
     shown_.push_back(request);
+    if (onShow) onShow(request);
     if ((request.style & MB_TYPEMASK) == MB_OK || answers_.empty())
         return SafeAnswer(request.style);
     const int answer = answers_.front();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     int Show(const win::PromptRequest& request) override;
     const std::vector<win::PromptRequest>& Shown() const { return shown_; }
     std::size_t Unanswered() const { return answers_.size(); }
+    // Runs while a box is "open": after it was recorded, before it is answered.
+    std::function<void(const win::PromptRequest&)> onShow;
 
 private:
     std::deque<int> answers_;

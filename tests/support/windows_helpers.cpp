@@ -82,6 +82,16 @@ void PumpMessages() {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done) {
+    const ULONGLONG giveUp = GetTickCount64() + 60'000;
+    for (;;) {
+        PumpMessages();
+        if (done()) return true;
+        if (GetTickCount64() > giveUp) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
 Rect WindowRect(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);

@@ -2,6 +2,7 @@
 // Small helpers of the tests that drive windows and files under Wine.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ std::wstring ThisProgram();
 std::wstring BesideTheProgram(const std::wstring& name);
 // Handles the messages waiting in this thread's queue.
 void PumpMessages();
+// Handles this thread's messages as they come until `done` says so; false when a minute
+// went by first.
+bool PumpUntil(const std::function<bool()>& done);
 Rect WindowRect(HWND window);
 // A visible top-level window for the controls under test to sit on.
 win::UniqueWindow CreateTestFrame(const Rect& bounds);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/clipboard_lock.h"
 #include "support/scripted_prompter.h"
+#include "win/system/handles.h"
 #include "win/system/prompts.h"
 
 namespace tessera::win {
@@ -32,27 +35,29 @@ TEST(ClipboardTest, CopiesABitmapAsCfBitmapWithoutAMessage) {
     EXPECT_TRUE(ReadClipboardImage());
 }
 
-// While another window holds the clipboard open, copying fails and says so.
+// While another thread's window holds the clipboard open, copying fails and says so (on
+// the window's thread: boxes open nowhere else).
 TEST(ClipboardTest, TellsTheUserWhenTheClipboardIsBusy) {
     const testing::ClipboardTestLock lock;
     ScriptedPrompter prompter;
     ScopedPrompter scoped(prompter);
-    HWND holder =
-        CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    ASSERT_NE(holder, nullptr);
-    ASSERT_TRUE(OpenClipboard(holder));
-    // The clipboard belongs to a thread: another thread's attempt must fail.
-    HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](void*) -> DWORD {
-            CopyBitmapToClipboard(Bitmap(2, 2));
-            return 0;
-        },
-        nullptr, 0, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-    CloseClipboard();
-    DestroyWindow(holder);
+    const UniqueKernelHandle held(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const UniqueKernelHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    bool opened = false;
+    std::thread holder([&] {
+        HWND window =
+            CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        opened = window && OpenClipboard(window);
+        SetEvent(held.get());
+        WaitForSingleObject(release.get(), INFINITE);
+        if (opened) CloseClipboard();
+        if (window) DestroyWindow(window);
+    });
+    WaitForSingleObject(held.get(), INFINITE);
+    if (opened) CopyBitmapToClipboard(Bitmap(2, 2));
+    SetEvent(release.get());
+    holder.join();
+    ASSERT_TRUE(opened);
     ASSERT_EQ(prompter.Shown().size(), 1u);
     EXPECT_EQ(prompter.Shown()[0].text, L"クリップボードへコピーできませんでした");
 }

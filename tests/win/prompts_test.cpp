@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "core/my_wstrings.h"
 #include "support/scripted_prompter.h"
 #include "win/system/program_identity.h"
+#include "win/text/text_file.h"
 
 namespace tessera::win {
 namespace {
@@ -65,6 +70,70 @@ TEST(Prompts, UnscriptedBoxesGetTheirSafeAnswer) {
     ASSERT_EQ(prompter.Shown().size(), 3u);
     EXPECT_EQ(prompter.Shown()[1].text, L"b");
     EXPECT_EQ(prompter.Shown()[2].owner, nullptr);  // no application window yet
+}
+
+int WindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counted) {
+            ++*reinterpret_cast<int*>(counted);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// A box of a worker would run a loop of its own, which neither a close nor
+// DismissOpenPrompts can answer: it is refused before any prompter sees it.
+TEST(Prompts, BoxesAreRefusedOffTheWindowsThread) {
+    const ApplicationWindowScope main;
+    ScriptedPrompter prompter{IDYES};
+    const ScopedPrompter scope(prompter);
+    std::vector<bool> refused;
+    int windows = -1;
+    std::thread worker([&] {
+        const auto refuses = [](auto&& box) {
+            try {
+                box();
+            } catch (const std::logic_error&) {
+                return true;
+            }
+            return false;
+        };
+        refused.push_back(refuses([] { ShowInfo(L"a"); }));
+        refused.push_back(refuses([] { AskYesNo(L"b"); }));
+        refused.push_back(refuses([] { AskYesNoCancel(L"c"); }));
+        windows = WindowsOfThisThread();
+    });
+    worker.join();
+    EXPECT_EQ(refused, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(windows, 0);
+    EXPECT_TRUE(prompter.Shown().empty());
+    EXPECT_TRUE(OnWindowThread());
+    EXPECT_EQ(AskYesNo(L"here"), IDYES);
+}
+
+// A list filled on a worker (a folder scan) answers a line it refuses instead of telling
+// it: nothing opens there, with the text services the program installs in place.
+TEST(Prompts, AListThatRefusesALineOnAWorkerShowsNothing) {
+    InstallTextServices();
+    ScriptedPrompter prompter;
+    const ScopedPrompter scope(prompter);
+    Insertion outcome = Insertion::Inserted;
+    int windows = -1;
+    std::thread worker([&] {
+        TMyWStrings list;
+        list.Add(L"a.bmp");
+        list.SetSorted(true);
+        list.SetDuplicates(dupError);
+        outcome = list.Insert(0, L"A.BMP");
+        windows = WindowsOfThisThread();
+    });
+    worker.join();
+    EXPECT_EQ(outcome, Insertion::Refused);
+    EXPECT_EQ(windows, 0);
+    EXPECT_TRUE(prompter.Shown().empty());
 }
 
 TEST(Prompts, ScopesRestoreThePreviousPrompter) {

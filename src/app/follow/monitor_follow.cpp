@@ -166,41 +166,20 @@ bool MonitorFollow::MadeWhileFollowing(const std::wstring& path) const {
            FolderWithSeparator(path) == FolderWithSeparator(folder_.Path() + L"\\");
 }
 
+// A follow checks the cancel flag between its steps; remembering never sees it set.
 void MonitorFollow::Queue(Work work, std::function<void()> done, bool mustFinish) {
-    pending_.push_back({std::move(work), std::move(done), mustFinish});
-    if (!running_) StartNext();
-}
-
-void MonitorFollow::StartNext() {
-    if (pending_.empty()) return;
-    running_ = std::move(pending_.front());
-    pending_.pop_front();
-    const bool mustFinish = running_->mustFinish;
-    job_.Start(
-        [this, mustFinish](ui::BackgroundJob::Context&) {
-            static const std::atomic<bool> never{false};
-            running_->work(mustFinish ? never : cancel_);
-        },
-        [this] {
-            const std::function<void()> done = std::move(running_->done);
-            running_.reset();
-            if (done) done();
-            StartNext();
-        });
+    tasks_.Queue([work = std::move(work)](ui::TaskContext& task) { work(task.CancelFlag()); },
+                 [done = std::move(done)](ui::TaskResult<void> result) {
+                     result.Get();
+                     if (done) done();
+                 },
+                 mustFinish);
 }
 
 // A follow that is under way stops between its steps; what must be published is published
 // here, before the program goes.
 void MonitorFollow::Stop() {
-    cancel_ = true;
-    job_.Stop();
-    running_.reset();
-    static const std::atomic<bool> never{false};
-    for (Pending& pending : pending_) {
-        if (pending.mustFinish) pending.work(never);
-    }
-    pending_.clear();
-    cancel_ = false;
+    tasks_.Stop();
 }
 
 }  // namespace tessera::app

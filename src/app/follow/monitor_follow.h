@@ -5,17 +5,15 @@
 // the start and after a display change. Publishing and following run on a thread of their
 // own, one after the other; the window keeps painting meanwhile.
 #include <atomic>
-#include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "core/ini_file.h"
 #include "core/screen.h"
 #include "core/sets/follow_options.h"
 #include "core/wallpaper_document.h"
-#include "ui/background_job.h"
 #include "ui/long_work.h"
+#include "ui/serial_task_queue.h"
 #include "win/imaging/bitmap.h"
 #include "win/sets/follow.h"
 #include "win/sets/publish.h"
@@ -77,9 +75,10 @@ public:
 
 private:
     using Work = std::function<void(const std::atomic<bool>& cancel)>;
-    // Work that must finish (publishing) is done even when the program closes.
+    // Work that must finish (publishing) is done even when the program closes; `done`
+    // follows on the window's thread once the work has returned (a failure is reported
+    // instead).
     void Queue(Work work, std::function<void()> done, bool mustFinish);
-    void StartNext();
     win::FollowSettings Settings() const;
     void Report(const win::FollowResult& result);
     void ReportUnwritten(bool written);
@@ -89,16 +88,8 @@ private:
     std::wstring watcher_;
     win::SetFolder folder_{L""};
     FollowOptions options_;
-    ui::BackgroundJob job_;
-    std::atomic<bool> cancel_ = false;  // read by a follow between its steps
     bool toldUnwritten_ = false;
-    struct Pending {
-        Work work;
-        std::function<void()> done;
-        bool mustFinish;
-    };
-    std::deque<Pending> pending_;
-    std::optional<Pending> running_;
+    ui::SerialTaskQueue tasks_;
 };
 
 }  // namespace tessera::app

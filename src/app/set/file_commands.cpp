@@ -1,347 +1,64 @@
 #include "app/set/file_commands.h"
 
-#include <shellapi.h>
-
-#include <functional>
-#include <optional>
-
-#include "app/set/file_paths.h"
-#include "app/set/file_progress.h"
-#include "win/dialogs/file_dialog_filter.h"
-#include "win/files/my_file_strings.h"
-#include "win/system/prompts.h"
+#include <utility>
 
 namespace tessera::app {
 namespace {
 
-using win::AskYesNoCancel;
-using win::ShowInfo;
-
-constexpr wchar_t kInUse[] =
-    L"ほかの人またはプログラムによって使用されています。\r"
-    L"ファイルを使用している可能性があるプログラムをすべて閉じてから、やり直してください。";
-
-std::wstring ErrorCodeText(DWORD code) {
-    return L"エラーコード " + std::to_wstring(code);
-}
-
-std::wstring RenameFailure(DWORD code) {
-    if (code == ERROR_ACCESS_DENIED) return kInUse;
-    if (code == ERROR_WRITE_PROTECT) return L"メディアが書き込み禁止になっています。";
-    return ErrorCodeText(code);
-}
-
-std::wstring MoveFailure(DWORD code) {
-    if (code == ERROR_ACCESS_DENIED) return kInUse;
-    if (code == ERROR_WRITE_PROTECT) return L"移動先のメディアは書き込み禁止になっています。";
-    return ErrorCodeText(code);
-}
-
-std::wstring CopyFailure(const std::wstring& source, const std::wstring& target, DWORD code) {
-    const std::wstring head = source + L"\rはコピーできませんでした\r";
-    switch (code) {
-        case ERROR_ACCESS_DENIED:
-            return head + target +
-                   L"\rがほかの人またはプログラムによって使用されています。\r"
-                   L"ファイルを使用している可能性があるプログラムをすべて閉じてから、"
-                   L"やり直してください。";
-        case ERROR_WRITE_PROTECT:
-            return head + L"移動先のメディア " + DrivePart(target) +
-                   L" は書き込み禁止になっています。";
-        case ERROR_REQUEST_ABORTED: return head + L"コピーは中止されました";
-        default: return head + L"\r" + ErrorCodeText(code);
-    }
-}
-
-std::wstring WithSeparator(const std::wstring& folder) {
-    if (folder.empty() || folder.back() == L'\\' || folder.back() == L'/') return folder;
-    return folder + L'\\';
-}
-
-constexpr int kSourceSlot = 0;
-constexpr int kTargetSlot = 1;
-
-// The read-only flags a step cleared so that it could replace or rename a file. Unless the
-// step commits, they are set again on the way out, also when an error escapes: a failed
-// step never leaves a file less protected than it found it.
-class ClearedReadOnly {
-public:
-    ClearedReadOnly() = default;
-    ClearedReadOnly(const ClearedReadOnly&) = delete;
-    ClearedReadOnly& operator=(const ClearedReadOnly&) = delete;
-    ~ClearedReadOnly() {
-        if (committed_) return;
-        for (const std::wstring& path : cleared_) {
-            if (!path.empty()) SetReadOnly(path);
-        }
-    }
-    bool Clear(const std::wstring& path, int slot) {
-        if (!ClearReadOnly(path)) return false;
-        cleared_[slot] = path;
-        return true;
-    }
-    // The flag of each file that has one; false, after showing that file's failure text,
-    // when one of them stays.
-    struct File {
-        const std::wstring& path;
-        bool readOnly;
-        std::wstring failure;
-    };
-    bool ClearBoth(const File& source, const File& target) {
-        for (const File* file : {&source, &target}) {
-            if (file->readOnly && !Clear(file->path, file == &source ? kSourceSlot : kTargetSlot)) {
-                ShowInfo(file->failure);
-                return false;
-            }
-        }
-        return true;
-    }
-    void Commit() { committed_ = true; }
-
-private:
-    std::wstring cleared_[2];
-    bool committed_ = false;
-};
-
-// SHFileOperationW with FO_DELETE to the recycle bin, without its own question; whether it
-// reported success and nothing was aborted. Errors are shown by the system's own boxes.
-bool SendToRecycleBin(HWND owner, const std::wstring& path) {
-    const std::wstring from = path + L'\0';  // the list ends with a second zero
-    SHFILEOPSTRUCTW operation{};
-    operation.hwnd = owner;
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION;
-    return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted;
-}
-
-// The source's name in the chosen folder; nothing, after saying so, for its own folder.
-std::optional<std::wstring> TargetInFolder(const std::wstring& source, const std::wstring& folder) {
-    const std::wstring target = WithSeparator(folder) + FileNameOf(source);
-    if (!SameFileName(source, target)) return target;
-    ShowInfo(folder + L"\r同じフォルダを指定することはできません");
-    return std::nullopt;
-}
-
-// What a step says about its target: the questions before replacing an existing file and
-// the message when the missing folder cannot be made; each text follows the path.
-struct TargetTexts {
-    const wchar_t* readOnlyExists;
-    const wchar_t* exists;
-    const wchar_t* folderFailed;
-};
-constexpr TargetTexts kRenameTexts{L"\rは既に存在し読み取り専用属性がついています\r上書きしますか",
-                                   L"\rは既に存在します\r上書きしますか",
-                                   L"\rフォルダの作成に失敗しました"};
-constexpr TargetTexts kMoveTexts{
-    L"\r移動先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
-    L"\r上書きしますか",
-    L"\r移動先のフォルダには既に同名のファイルが存在します\r上書きしますか",
-    L"\rフォルダの作成に失敗しました\r移動はできません"};
-constexpr TargetTexts kCopyTexts{
-    L"\rコピー先のフォルダには既に同名のファイルが存在し、更に読み取り専用属性がついています"
-    L"\r上書きしますか",
-    L"\rコピー先のフォルダには既に同名のファイルが存在します\r上書きしますか",
-    L"\rフォルダの作成に失敗しました\rファイルコピーはできません"};
-
-// An existing target is replaced only on Yes; a missing target's folder is made (one
-// level).
-int AskAboutTarget(const std::wstring& target, const TargetTexts& texts) {
-    if (IsExistingFile(target) || IsExistingFolder(target))
-        return AskYesNoCancel(target + (IsReadOnly(target) ? texts.readOnlyExists : texts.exists));
-    const std::wstring folder = FolderOf(target);
-    if (folder.empty() || IsExistingFolder(folder) || CreateFolder(folder)) return IDYES;
-    ShowInfo(folder + texts.folderFailed);
-    return IDNO;
+// The source of one file: a row's entry is asked for when its turn comes; nothing once
+// the operation is cancelled, an empty path past the end of the list.
+std::optional<std::wstring> SourceOf(const FileCommands::File& file, FileStepWindow& window) {
+    if (file.row < 0) return file.path;
+    return window.EntryAt(file.row);
 }
 
 }  // namespace
 
-void PrepareRenameDialog(win::TMySaveFileDialog& dialog, const std::wstring& source) {
-    dialog.SetFileName(source);
-    dialog.InitialDir = FolderOf(source);
-    dialog.FilterIndex =
-        win::FilterIndexOfExtension(dialog.Filter, std::wstring(win::FileExtensionOf(source)));
-}
-
+// The share of a transfer, as the steps report it, sets the bar.
 FileCommands::FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress,
-                           ui::LongWork& work, win::TMySaveFileDialog& renameDialog)
-    : entries_(entries), progress_(progress), work_(work), renameDialog_(renameDialog) {}
-
-// Scanning from the last entry to the first, inside one update of the list.
-void FileCommands::ReplaceEntries(const std::wstring& from, const std::wstring& to) {
-    const TMyWStringsUpdate update(entries_);
-    for (int i = entries_.Count() - 1; i >= 0; --i) {
-        if (SameFileName(entries_.At(i), from)) entries_.Put(i, to);
-    }
+                           win::TMySaveFileDialog& renameDialog)
+    : targets_{entries, progress, renameDialog} {
+    runner_.onProgress = [&progress](std::int64_t percent) {
+        progress.SetPosition(static_cast<int>(percent));
+    };
 }
 
-void FileCommands::RemoveEntries(const std::wstring& path) {
-    const TMyWStringsUpdate update(entries_);
-    for (int i = entries_.Count() - 1; i >= 0; --i) {
-        if (SameFileName(entries_.At(i), path)) entries_.Delete(i);
-    }
+void FileCommands::Start(ui::LongWork::Operation busy, FileOperation operation,
+                         std::vector<File> files, std::wstring folder, bool quietList,
+                         std::function<void()> done) {
+    runner_.Start(
+        [operation, files = std::move(files), folder = std::move(folder), targets = targets_,
+         hook = onFileStep](ui::TaskContext& task) {
+            FileStepWindow window(task, targets);
+            FileSteps steps(window);
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (hook) hook(static_cast<int>(i), task);
+                if (task.Cancelled()) return;
+                const std::optional<std::wstring> source = SourceOf(files[i], window);
+                if (!source) return;
+                if (source->empty()) continue;
+                if (steps.Run(operation, *source, folder) == IDCANCEL) return;
+            }
+        },
+        [this, done = std::move(done)](ui::TaskResult<void> result) {
+            Ended();
+            result.Get();
+            if (done) done();
+        });
+    busy_.emplace(std::move(busy));
+    if (quietList) quiet_.emplace(targets_.entries);
 }
 
-int FileCommands::RenameEntryFile(const std::wstring& source) {
-    const bool sourceReadOnly = IsReadOnly(source);
-    if (sourceReadOnly) {
-        const int answer =
-            AskYesNoCancel(L"名前を変更しようとしているファイル\r" + source +
-                           L"\rには読み取り専用属性がついています。名前を変更しますか");
-        if (answer != IDYES) return answer;
-    }
-    PrepareRenameDialog(renameDialog_, source);
-    if (!renameDialog_.Execute()) return IDNO;
-    const std::wstring target = renameDialog_.FileName();
-    if (target == source) {
-        ShowInfo(source + L"\rファイル名が同じです");
-        return IDNO;
-    }
-    // A name that differs only in case is the same file: nothing to ask about it.
-    if (!SameFileName(target, source)) {
-        const int answer = AskRenameTarget(source, target);
-        if (answer != IDYES) return answer;
-    }
-    return RenameFile(source, target, sourceReadOnly);
+void FileCommands::Ended() {
+    targets_.progress.SetVisible(false);
+    quiet_.reset();
+    busy_.reset();
 }
 
-int FileCommands::AskRenameTarget(const std::wstring& source, const std::wstring& target) {
-    const std::wstring from(win::FileExtensionOf(source));
-    const std::wstring to(win::FileExtensionOf(target));
-    if (!SameFileName(from, to)) {
-        const int answer = AskYesNoCancel(
-            from + L" → " + to +
-            L"\r\r拡張子を変更すると、ファイルが使えなくなる可能性があります。\r変更しますか?");
-        if (answer != IDYES) return answer;
-    }
-    return AskAboutTarget(target, kRenameTexts);
-}
-
-int FileCommands::RenameFile(const std::wstring& source, const std::wstring& target,
-                             bool sourceReadOnly) {
-    const ReplaceTexts texts{
-        .sourceFlag = L"変更前のファイル\r" + source +
-                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
-        .targetFlag = L"変更後のファイル\r" + target +
-                      L"\rの読み取り専用属性の解除ができませんでした\r名前の変更はできません",
-        .failed = source + L"\rの名前を変更できませんでした\r\r",
-        .reason = RenameFailure,
-        .flagLost = target + L"\r名前の変更はできましたが読み取り専用属性をセットできませんでした"};
-    // A name that differs only in case is the source itself, whose flag is cleared already.
-    const bool targetReadOnly = IsReadOnly(target) && !SameFileName(source, target);
-    return Replace(source, target, {sourceReadOnly, targetReadOnly}, texts, [&] {
-        const bool moved = MoveFileExW(source.c_str(), target.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
-        return moved ? DWORD{ERROR_SUCCESS} : GetLastError();
-    });
-}
-
-// Clears the flags the new name needs and runs the system's call (which answers its error
-// code); the entries then follow the file, which keeps a read-only flag it or the replaced
-// file had. A failure is shown with its reason and leaves every flag as it was.
-int FileCommands::Replace(const std::wstring& source, const std::wstring& target,
-                          ReadOnlyPair readOnly, const ReplaceTexts& texts,
-                          const std::function<DWORD()>& run) {
-    ClearedReadOnly flags;
-    if (!flags.ClearBoth({source, readOnly.source, texts.sourceFlag},
-                         {target, readOnly.target, texts.targetFlag}))
-        return IDYES;
-    const DWORD code = run();
-    if (code == ERROR_REQUEST_ABORTED && work_.CancelRequested()) return IDCANCEL;
-    if (code != ERROR_SUCCESS) {
-        ShowInfo(texts.failed + texts.reason(code));
-        return IDYES;
-    }
-    flags.Commit();
-    ReplaceEntries(source, target);
-    if ((readOnly.source || readOnly.target) && !SetReadOnly(target)) ShowInfo(texts.flagLost);
-    return IDYES;
-}
-
-int FileCommands::MoveEntryFile(const std::wstring& source, const std::wstring& folder) {
-    const auto found = TargetInFolder(source, folder);
-    if (!found) return IDNO;
-    const std::wstring& target = *found;
-    if (IsReadOnly(source)) {
-        const int answer = AskYesNoCancel(
-            source +
-            L"\r移動しようとしているファイルには読み取り専用属性がついています。移動しますか");
-        if (answer != IDYES) return answer;
-    }
-    const int answer = AskAboutTarget(target, kMoveTexts);
-    if (answer != IDYES) return answer;
-    return MoveFileTo(source, target);
-}
-
-int FileCommands::MoveFileTo(const std::wstring& source, const std::wstring& target) {
-    const ReplaceTexts texts{
-        .sourceFlag =
-            source +
-            L"\r移動元ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
-        .targetFlag =
-            target +
-            L"\r移動先ファイルの読み取り専用属性の解除ができませんでした\r移動はできません",
-        .failed = source + L"\r移動できませんでした\r\r",
-        .reason = MoveFailure,
-        .flagLost =
-            target + L"\rファイルの移動はできましたが読み取り専用属性をセットできませんでした"};
-    return Replace(source, target, {IsReadOnly(source), IsReadOnly(target)}, texts, [&] {
-        const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
-        TransferProgress progress{progress_, work_};
-        const bool moved =
-            MoveFileWithProgressW(source.c_str(), target.c_str(), &FileCmdProgress, &progress,
-                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
-        return moved ? DWORD{ERROR_SUCCESS} : GetLastError();
-    });
-}
-
-int FileCommands::CopyEntryFile(const std::wstring& source, const std::wstring& folder) {
-    const auto found = TargetInFolder(source, folder);
-    if (!found) return IDNO;
-    const std::wstring& target = *found;
-    const bool targetReadOnly = IsReadOnly(target);
-    const int answer = AskAboutTarget(target, kCopyTexts);
-    if (answer != IDYES) return answer;
-    if (targetReadOnly && !ClearReadOnly(target)) {
-        ShowInfo(
-            target +
-            L"\rコピー先ファイルの読み取り専用属性の解除ができませんでした\rコピーはできません");
-        return IDYES;
-    }
-    const ScopedFileProgress shown(progress_, OnSameDrive(source, target));
-    TransferProgress progress{progress_, work_};
-    if (!CopyFileExW(source.c_str(), target.c_str(), &FileCmdProgress, &progress, nullptr, 0)) {
-        const DWORD code = GetLastError();
-        if (code == ERROR_REQUEST_ABORTED && work_.CancelRequested()) return IDCANCEL;
-        ShowInfo(CopyFailure(source, target, code));
-    }
-    return IDYES;
-}
-
-// Only the entries of a file that is gone afterwards are removed: when the recycle bin
-// refused the file or the user stopped the operation, the file keeps its entries and the
-// read-only flag it had.
-int FileCommands::TrashEntryFile(const std::wstring& path) {
-    if (!IsExistingFile(path)) {
-        RemoveEntries(path);
-        return IDYES;
-    }
-    ClearedReadOnly flags;
-    if (IsReadOnly(path)) {
-        const int answer = AskYesNoCancel(
-            path +
-            L"\r削除しようとしているファイルには読み取り専用属性がついています\r削除しますか");
-        if (answer != IDYES) return answer;
-        if (!flags.Clear(path, kSourceSlot)) {
-            ShowInfo(path + L"\r読み取り専用属性の解除ができませんでした\r削除はできません");
-            return IDYES;
-        }
-    }
-    if (!SendToRecycleBin(owner_, path) || IsExistingFile(path)) return IDYES;
-    flags.Commit();
-    RemoveEntries(path);
-    return IDYES;
+void FileCommands::Stop() {
+    if (!runner_.Running()) return;
+    runner_.Stop();
+    Ended();
 }
 
 }  // namespace tessera::app

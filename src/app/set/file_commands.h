@@ -1,61 +1,52 @@
 #pragma once
-// The per-file steps of the file operations on list entries: rename, move, copy and send
-// to the recycle bin. Each step asks and reports in message boxes, keeps the image list
-// following the file, and answers IDYES, IDNO or IDCANCEL; IDCANCEL stops the command.
-#include <windows.h>
-
+// The file operations on list entries (rename, move, copy, the recycle bin) as long work:
+// the files go one after the other on a thread of their own while the window keeps
+// answering (file_steps.h). The operation holds the window's busy state until it ends; a
+// cancel stops it between two files or inside a transfer, and a close stops it there too.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/set/list_box_strings.h"
-#include "ui/controls/progress_bar.h"
+#include "app/set/file_step_window.h"
+#include "app/set/file_steps.h"
 #include "ui/long_work.h"
-#include "win/dialogs/file_dialog.h"
+#include "ui/task_runner.h"
 
 namespace tessera::app {
 
 class FileCommands {
 public:
-    FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress, ui::LongWork& work,
+    FileCommands(TMyListBoxExStrings& entries, ui::ProgressBar& progress,
                  win::TMySaveFileDialog& renameDialog);
-    void SetOwner(HWND owner) { owner_ = owner; }
 
-    int RenameEntryFile(const std::wstring& source);
-    // folder: the chosen folder, with or without its trailing "\".
-    int MoveEntryFile(const std::wstring& source, const std::wstring& folder);
-    int CopyEntryFile(const std::wstring& source, const std::wstring& folder);
-    int TrashEntryFile(const std::wstring& path);
+    // A file of an operation: the entry of a row, read when its turn comes (a rename before
+    // it may have changed it), or a path.
+    struct File {
+        int row = -1;
+        std::wstring path;
+    };
+    // Runs the operation for the files in their order, holding the busy state; `folder` is
+    // the target of a move or copy. `done` follows on the window's thread when the last
+    // file is done or the operation stopped early (not after Stop). The list is not
+    // redrawn meanwhile when `quietList` is set.
+    void Start(ui::LongWork::Operation busy, FileOperation operation, std::vector<File> files,
+               std::wstring folder, bool quietList, std::function<void()> done);
+    bool Running() const { return runner_.Running(); }
+    void Cancel() { runner_.Cancel(); }
+    // Stops the operation where it is and waits for it; the list follows what was done.
+    void Stop();
+
+    // Runs on the operation's thread before each file (tests hold the operation here).
+    std::function<void(int file, const ui::TaskContext& operation)> onFileStep;
 
 private:
-    int AskRenameTarget(const std::wstring& source, const std::wstring& target);
-    int RenameFile(const std::wstring& source, const std::wstring& target, bool sourceReadOnly);
-    int MoveFileTo(const std::wstring& source, const std::wstring& target);
-    struct ReadOnlyPair {
-        bool source;
-        bool target;
-    };
-    // The texts of one way of giving a file a new name.
-    struct ReplaceTexts {
-        std::wstring sourceFlag;  // the source's flag cannot be cleared
-        std::wstring targetFlag;  // the target's flag cannot be cleared
-        std::wstring failed;      // the system's call failed; its reason follows
-        std::wstring (*reason)(DWORD code);
-        std::wstring flagLost;  // the file got its name but not its flag
-    };
-    int Replace(const std::wstring& source, const std::wstring& target, ReadOnlyPair readOnly,
-                const ReplaceTexts& texts, const std::function<DWORD()>& run);
-    void ReplaceEntries(const std::wstring& from, const std::wstring& to);
-    void RemoveEntries(const std::wstring& path);
+    void Ended();
 
-    TMyListBoxExStrings& entries_;
-    ui::ProgressBar& progress_;
-    ui::LongWork& work_;
-    win::TMySaveFileDialog& renameDialog_;
-    HWND owner_ = nullptr;
+    FileStepTargets targets_;
+    std::optional<ui::LongWork::Operation> busy_;
+    std::optional<TMyWStringsUpdate> quiet_;
+    ui::TaskRunner runner_;
 };
-
-// Prepares the rename dialog for a file: its name, its folder, and the filter that lists
-// its extension (the last filter when none does).
-void PrepareRenameDialog(win::TMySaveFileDialog& dialog, const std::wstring& source);
 
 }  // namespace tessera::app

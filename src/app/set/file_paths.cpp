@@ -3,20 +3,21 @@
 #include <windows.h>
 
 #include <cwctype>
+#include <optional>
 
 #include "core/file_names.h"
 #include "core/text_compare.h"
+#include "win/files/file_kind.h"
 #include "win/system/error_mode.h"
 
 namespace tessera::app {
 namespace {
 
-DWORD AttributesOf(const std::wstring& path) {
-    return path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
-}
-
-bool IsFileAttributes(DWORD attributes) {
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+// The attributes of an existing file; none for a folder or nothing.
+std::optional<DWORD> FileAttributesOf(const std::wstring& path) {
+    const std::optional<DWORD> attributes = win::FileAttributes(path);
+    if (!attributes || (*attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    return attributes;
 }
 
 bool IsLetter(wchar_t c) {
@@ -33,37 +34,28 @@ std::wstring ShareOf(std::wstring_view prefix, std::wstring_view rest) {
 
 }  // namespace
 
-bool IsExistingFile(const std::wstring& path) {
-    return IsFileAttributes(AttributesOf(path));
-}
-
-bool IsExistingFolder(const std::wstring& path) {
-    const DWORD attributes = AttributesOf(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 bool IsReadOnly(const std::wstring& path) {
-    const DWORD attributes = AttributesOf(path);
-    return IsFileAttributes(attributes) && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const std::optional<DWORD> attributes = FileAttributesOf(path);
+    return attributes && (*attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 bool ClearReadOnly(const std::wstring& path) {
-    const DWORD attributes = AttributesOf(path);
-    if (!IsFileAttributes(attributes)) return false;
-    if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return true;
-    return SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) != FALSE;
+    const std::optional<DWORD> attributes = FileAttributesOf(path);
+    if (!attributes) return false;
+    if ((*attributes & FILE_ATTRIBUTE_READONLY) == 0) return true;
+    return SetFileAttributesW(path.c_str(), *attributes & ~FILE_ATTRIBUTE_READONLY) != FALSE;
 }
 
 bool SetReadOnly(const std::wstring& path) {
-    const DWORD attributes = AttributesOf(path);
-    if (!IsFileAttributes(attributes)) return false;
-    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return true;
-    return SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_READONLY) != FALSE;
+    const std::optional<DWORD> attributes = FileAttributesOf(path);
+    if (!attributes) return false;
+    if ((*attributes & FILE_ATTRIBUTE_READONLY) != 0) return true;
+    return SetFileAttributesW(path.c_str(), *attributes | FILE_ATTRIBUTE_READONLY) != FALSE;
 }
 
 bool CreateFolder(const std::wstring& folder) {
     const win::CriticalErrorsSuppressed suppressed;
-    return CreateDirectoryW(folder.c_str(), nullptr) != FALSE || IsExistingFolder(folder);
+    return CreateDirectoryW(folder.c_str(), nullptr) != FALSE || win::IsFolder(folder);
 }
 
 std::wstring DrivePart(std::wstring_view path) {

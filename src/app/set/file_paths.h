@@ -6,10 +6,6 @@
 
 namespace tessera::app {
 
-// An existing file that is not a folder.
-bool IsExistingFile(const std::wstring& path);
-bool IsExistingFolder(const std::wstring& path);
-
 // The read-only flag: false for anything that is not an existing file.
 bool IsReadOnly(const std::wstring& path);
 // True when the file exists and lacks the flag afterwards; other attributes stay.

@@ -3,17 +3,22 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "win/files/file_kind.h"
 #include "win/files/image_list_files.h"
 
 namespace tessera::app {
 namespace {
 
+constexpr UINT kNextSlice = WM_APP + 1;
+// How long one slice of a merge keeps the window's thread.
+constexpr auto kSlice = std::chrono::milliseconds(15);
+
 // A path that names one existing file: gathering it needs no walk through folders.
 bool IsPlainFile(const std::wstring& path) {
     if (path.find_first_of(L"*?") != std::wstring::npos) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return win::IsFile(path);
 }
 
 }  // namespace
@@ -21,28 +26,30 @@ bool IsPlainFile(const std::wstring& path) {
 // The scan's side: reports the count, lets tests act, and stops once cancelled.
 class ImageGathering::StepObserver final : public win::ScanObserver {
 public:
-    StepObserver(const ImageGathering& owner, ui::BackgroundJob::Context& scan)
-        : owner_(owner), scan_(scan) {}
+    using Hook = std::function<void(int found, const ui::TaskContext& scan)>;
+    StepObserver(const Hook& hook, ui::TaskContext& scan) : hook_(hook), scan_(scan) {}
     bool Continue(int found) override {
-        if (owner_.onScanStep) owner_.onScanStep(found, scan_);
+        if (hook_) hook_(found, scan_);
         scan_.Report(found);
         return !scan_.Cancelled();
     }
 
 private:
-    const ImageGathering& owner_;
-    ui::BackgroundJob::Context& scan_;
+    const Hook& hook_;
+    ui::TaskContext& scan_;
 };
 
-ImageGathering::ImageGathering(ui::LongWork& work, Merge merge)
-    : work_(work), merge_(std::move(merge)) {
-    job_.onProgress = [this](std::int64_t found) {
+ImageGathering::ImageGathering(ui::LongWork& work, ImageList& images)
+    : work_(work), images_(images), slices_([this](UINT message, WPARAM, LPARAM) {
+          if (message == kNextSlice && merge_) MergeSlice();
+      }) {
+    runner_.onProgress = [this](std::int64_t found) {
         if (onProgress) onProgress(static_cast<int>(found));
     };
 }
 
 ImageGathering::~ImageGathering() {
-    job_.Stop();
+    runner_.Stop();
 }
 
 void ImageGathering::AddPaths(const TMyWStrings& paths) {
@@ -60,70 +67,111 @@ void ImageGathering::Enqueue(Request request) {
     Next();
 }
 
-// One request at a time: the next one starts once the one before is merged.
+// One request at a time: the next one starts once the one before is merged. The scan
+// takes its request and the list it fills; the keys of the merge are made there too,
+// unless the scan was stopped and the window waits for it.
 void ImageGathering::Next() {
-    if (job_.Running() || mergePending_ || queue_.empty()) return;
+    if (runner_.Running() || found_ || queue_.empty()) return;
     Request request = std::move(queue_.front());
     queue_.pop_front();
+    auto found = std::make_shared<Found>();
     const bool walks =
         request.folderOnly || !std::all_of(request.paths.begin(), request.paths.end(), IsPlainFile);
     if (!walks) {
-        Gather(request, nullptr);
-        return ScheduleMerge();
+        Gather(request, win::UninterruptedScan(), *found);
+        found_ = std::move(found);
+        return MergeWhenIdle();
     }
-    job_.Start(
-        [this, request = std::move(request)](ui::BackgroundJob::Context& scan) {
-            StepObserver observer(*this, scan);
-            Gather(request, &observer);
+    runner_.Start(
+        [request = std::move(request), found, hook = onScanStep](ui::TaskContext& scan) {
+            StepObserver observer(hook, scan);
+            Gather(request, observer, *found);
+            if (!scan.Cancelled()) found->keys = MergeKeys(found->files);
         },
-        [this] { ScanDone(); });
+        [this](ui::TaskResult<void> result) {
+            ScanEnded();
+            result.Get();
+        });
+    scanning_ = std::move(found);
     if (onScanningChanged) onScanningChanged();
 }
 
-void ImageGathering::Gather(const Request& request, StepObserver* observer) {
-    win::ScanObserver& steps = observer ? *observer : win::UninterruptedScan();
+void ImageGathering::Gather(const Request& request, win::ScanObserver& steps, Found& found) {
+    TMyWStrings files;
+    win::Gathered gathered;
     if (request.folderOnly) {
-        win::GatherFolderImages(request.paths.front(), steps, found_);
+        gathered = win::GatherFolderImages(request.paths.front(), steps, files);
     } else {
         TMyWStrings paths;
         for (const std::wstring& path : request.paths) paths.Add(path);
-        win::GatherImageFiles(paths, steps, found_);
+        gathered = win::GatherImageFiles(paths, steps, files);
     }
+    found.insertion = gathered.insertion;
+    found.files.reserve(static_cast<std::size_t>(files.Count()));
+    for (int i = 0; i < files.Count(); ++i) found.files.push_back(files.At(i));
 }
 
-void ImageGathering::ScanDone() {
+void ImageGathering::ScanEnded() {
+    found_ = std::move(scanning_);
     if (onScanningChanged) onScanningChanged();
-    ScheduleMerge();
+    MergeWhenIdle();
 }
 
-void ImageGathering::ScheduleMerge() {
-    mergePending_ = true;
+void ImageGathering::MergeWhenIdle() {
     work_.WhenIdle([this] {
-        if (mergePending_) MergeFound(true);
+        if (found_ && !merge_) StartMerge();
     });
 }
 
-void ImageGathering::MergeFound(bool open) {
-    mergePending_ = false;
-    if (found_.Count() > 0) merge_(found_, open);
-    found_.Clear();
+// A merge that is done within its first slice leaves the busy state alone; a longer one
+// holds the list (ui/long_work.h) until its last slice.
+void ImageGathering::StartMerge() {
+    merge_ = std::make_unique<ImageListMerge>(images_, std::move(found_->files),
+                                              std::move(found_->keys));
+    if (merge_->Continue(ImageListMerge::Clock::now() + kSlice)) return EndMerge(true);
+    holding_ = work_.Begin();
+    slices_.Post(kNextSlice);
+}
+
+void ImageGathering::MergeSlice() {
+    if (!merge_->Continue(ImageListMerge::Clock::now() + kSlice)) {
+        slices_.Post(kNextSlice);
+        return;
+    }
+    EndMerge(true);
+}
+
+void ImageGathering::EndMerge(bool open) {
+    const Insertion outcome = FirstFailure(found_->insertion, merge_->Outcome());
+    const bool merged = merge_->Gathered();
+    merge_.reset();
+    found_.reset();
+    holding_.reset();
+    if (merged && open) images_.OpenFocusRow();
+    if (onMerged) onMerged(outcome);
     Next();
 }
 
 void ImageGathering::Cancel() {
     queue_.clear();
-    if (!job_.Running()) return;
-    job_.Stop();
-    if (onScanningChanged) onScanningChanged();
-    ScheduleMerge();
+    if (!runner_.Running()) return;
+    runner_.Stop();
+    ScanEnded();
 }
 
 void ImageGathering::Stop() {
     queue_.clear();
-    const bool scanning = job_.Running();
-    job_.Stop();
-    if (scanning && onScanningChanged) onScanningChanged();
-    if (scanning || mergePending_) MergeFound(false);
+    if (runner_.Running()) {
+        runner_.Stop();
+        found_ = std::move(scanning_);
+        if (onScanningChanged) onScanningChanged();
+    }
+    if (!found_) return;
+    if (!merge_)
+        merge_ = std::make_unique<ImageListMerge>(images_, std::move(found_->files),
+                                                  std::move(found_->keys));
+    merge_->Finish();
+    EndMerge(false);
 }
 
 }  // namespace tessera::app

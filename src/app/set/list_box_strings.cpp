@@ -16,9 +16,10 @@ void TMyListBoxExStrings::SyncCount() {
     if (Count() > 0) listBox_.SetTopIndex(std::min(top, Count() - 1));
 }
 
-void TMyListBoxExStrings::InsertItem(int index, const std::wstring& s, TMyObject* object) {
-    TMyWStrings::InsertItem(index, s, object);
+Insertion TMyListBoxExStrings::InsertItem(int index, const std::wstring& s, TMyObject* object) {
+    const Insertion outcome = TMyWStrings::InsertItem(index, s, object);
     if (!updating_) SyncCount();
+    return outcome;
 }
 
 void TMyListBoxExStrings::Clear() {

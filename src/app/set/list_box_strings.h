@@ -14,7 +14,7 @@ class TMyListBoxExStrings : public TMyWStrings {
 public:
     explicit TMyListBoxExStrings(ui::ListBox& listBox);
 
-    void InsertItem(int index, const std::wstring& s, TMyObject* object) override;
+    Insertion InsertItem(int index, const std::wstring& s, TMyObject* object) override;
     void Clear() override;
     void Delete(int index) override;
     void DeleteRows(const std::vector<int>& rows) override;

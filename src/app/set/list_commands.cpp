@@ -5,6 +5,7 @@
 #include "app/set/file_paths.h"
 #include "app/set/set_tables.h"
 #include "app/set_page.h"
+#include "win/files/file_kind.h"
 #include "win/system/keys.h"
 #include "win/system/prompts.h"
 #include "win/system/shell_open.h"
@@ -25,7 +26,7 @@ void TApp_TOOLWallpaperSet::Action_FileOpenBmpFolderExecute() {
         folder = FolderOf(entries_.At(row));
     }
     if (folder.empty()) return;
-    if (!IsExistingFolder(folder)) {
+    if (!win::IsFolder(folder)) {
         win::ShowInfo(folder + L"\rフォルダが存在しません");
         return;
     }
@@ -70,67 +71,59 @@ void TApp_TOOLWallpaperSet::Action_SortFileNameExecute(SetCommand command) {
     if (started) ShowActivity();
 }
 
-// One file after the other, as long work: between two files the window paints and
-// answers, and a cancel (the user's or a close's) stops before the next file.
-template <typename Step>
-void TApp_TOOLWallpaperSet::ForEachHighlighted(Step step) {
-    const auto operation = Work().Begin();
-    if (!operation) return;
+// One file after the other on a thread of its own, as long work: the window keeps
+// answering, and a cancel (the user's or a close's) stops before the next file.
+void TApp_TOOLWallpaperSet::RunFileOperation(FileOperation operation, std::wstring folder,
+                                             bool quietList) {
+    auto busy = Work().Begin();
+    if (!busy) return;
+    std::vector<FileCommands::File> files;
+    for (int row : listBox_.SelectedIndices()) files.push_back({.row = row});
+    fileCommands_.Start(std::move(*busy), operation, std::move(files), std::move(folder), quietList,
+                        nullptr);
     ShowActivity();
-    for (int row : listBox_.SelectedIndices()) {
-        if (row >= entries_.Count()) continue;
-        if (step(entries_.At(row)) == IDCANCEL || !Work().Step()) break;
-    }
 }
 
 void TApp_TOOLWallpaperSet::Action_FileCmdRenameExecute() {
-    ForEachHighlighted(
-        [this](const std::wstring& entry) { return fileCommands_.RenameEntryFile(entry); });
+    RunFileOperation(FileOperation::Rename, {}, false);
 }
 
 void TApp_TOOLWallpaperSet::Action_FileCmdMoveExecute() {
     if (listBox_.SelectedCount() == 0) return;
     const auto folder = dialogs_.ChooseMoveFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    ForEachHighlighted([this, &folder](const std::wstring& entry) {
-        return fileCommands_.MoveEntryFile(entry, *folder);
-    });
+    if (folder) RunFileOperation(FileOperation::Move, *folder, false);
 }
 
 // The list is not redrawn while files are copied.
 void TApp_TOOLWallpaperSet::Action_FileCmdCopyExecute() {
     if (listBox_.SelectedCount() == 0) return;
-    const TMyWStringsUpdate update(entries_);
     const auto folder = dialogs_.ChooseCopyFolder(win::KeysDown({VK_SHIFT}));
-    if (!folder) return;
-    ForEachHighlighted([this, &folder](const std::wstring& entry) {
-        return fileCommands_.CopyEntryFile(entry, *folder);
-    });
+    if (folder) RunFileOperation(FileOperation::Copy, *folder, true);
 }
 
-// The highlighted paths are taken before the first file goes: sending one file away
-// removes all its entries, which moves the rows below them.
+// The highlighted paths are taken before the first file goes, last first: sending one
+// file away removes all its entries, which moves the rows below them. Once the files are
+// gone, the row that took the focus row's place is opened.
 void TApp_TOOLWallpaperSet::Action_FileCmdTrashExecute() {
     if (listBox_.SelectedCount() == 0) return;
     if (win::AskYesNo(L"選択ファイルをメディアから削除します\rよろしいですか", L"ファイル削除",
                       MB_DEFBUTTON2) != IDYES)
         return;
+    auto busy = Work().Begin();
+    if (!busy) return;
+    std::vector<FileCommands::File> files;
+    for (int row : listBox_.SelectedIndices())
+        files.insert(files.begin(), {.path = entries_.At(row)});
     const int count = entries_.Count();
     const int focus = listBox_.Caret();
-    std::vector<std::wstring> paths;
-    for (int row : listBox_.SelectedIndices()) paths.push_back(entries_.At(row));
-    {
-        const auto operation = Work().Begin();
-        if (!operation) return;
-        ShowActivity();
-        const TMyWStringsUpdate update(entries_);
-        for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-            if (fileCommands_.TrashEntryFile(*path) == IDCANCEL || !Work().Step()) break;
-        }
-    }
-    if (entries_.Count() == count) return;
-    if (entries_.Count() > 0) listBox_.SetCaret(std::clamp(focus, 0, entries_.Count() - 1));
-    OpenSelected();
+    fileCommands_.Start(std::move(*busy), FileOperation::Trash, std::move(files), {}, true,
+                        [this, count, focus] {
+                            if (entries_.Count() == count) return;
+                            if (entries_.Count() > 0)
+                                listBox_.SetCaret(std::clamp(focus, 0, entries_.Count() - 1));
+                            OpenSelected();
+                        });
+    ShowActivity();
 }
 
 }  // namespace tessera::app

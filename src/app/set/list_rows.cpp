@@ -1,6 +1,7 @@
 #include "app/set/list_rows.h"
 
 #include "app/set/file_paths.h"
+#include "win/files/file_kind.h"
 
 namespace tessera::app {
 namespace {
@@ -26,7 +27,7 @@ void ListRowPainter::Paint(const ui::OwnerDrawItem& item, const std::wstring& en
                            bool unreadable) {
     FillRect(item.dc, &item.rect, GetSysColorBrush(item.selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     int textColor = item.selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
-    if (unreadable || !IsExistingFile(entry)) textColor = COLOR_GRAYTEXT;
+    if (unreadable || !win::IsFile(entry)) textColor = COLOR_GRAYTEXT;
     SetTextColor(item.dc, GetSysColor(textColor));
     SetBkMode(item.dc, TRANSPARENT);
     const HFONT plain =

@@ -5,12 +5,10 @@
 // cancelled, or stopped because the window closes, leaves the list as it was.
 #include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "core/my_wstrings.h"
-#include "ui/background_job.h"
 #include "ui/long_work.h"
+#include "ui/task_runner.h"
 
 namespace tessera::app {
 
@@ -21,23 +19,19 @@ public:
     // Sorts the list into the given state; `sorted` follows once its order is applied.
     // False, changing nothing, while other long work holds the window.
     bool Start(TMyWStrings& list, int state, std::function<void()> sorted);
-    bool Running() const { return job_.Running(); }
+    bool Running() const { return runner_.Running(); }
     // The user's cancel: the thread stops at its next look, and the list keeps its order.
-    void Cancel() { job_.Cancel(); }
+    void Cancel() { runner_.Cancel(); }
     // Cancels and waits for the thread; the list keeps its order.
     void Stop();
 
     // Runs on the sort's thread before the order is made (tests act meanwhile).
-    std::function<void(const ui::BackgroundJob::Context& sort)> onSortStart;
+    std::function<void(const ui::TaskContext& sort)> onSortStart;
 
 private:
-    void Finish(TMyWStrings& list, const std::function<void()>& sorted);
-
     ui::LongWork& work_;
     std::optional<ui::LongWork::Operation> operation_;
-    std::vector<std::wstring> lines_;
-    std::vector<int> order_;  // written by the sort's thread until it has ended
-    ui::BackgroundJob job_;
+    ui::TaskRunner runner_;
 };
 
 }  // namespace tessera::app

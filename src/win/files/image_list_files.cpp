@@ -6,40 +6,53 @@
 #include "win/system/handles.h"
 
 namespace tessera::win {
+namespace {
 
-bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found) {
+// The second pass over what a first pass found: stopped when the first pass was.
+Gathered SecondPass(const TMyWStrings& names, Gathered first, ScanObserver& observer,
+                    TMyWStrings& found) {
+    const Gathered second =
+        GatherImageFiles(names, first.complete ? observer : UninterruptedScan(), found);
+    return {first.complete && second.complete, FirstFailure(first.insertion, second.insertion)};
+}
+
+}  // namespace
+
+Gathered GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found) {
     TMyFileStrings work(observer);
     for (const std::wstring& extension : ReadableImageExtensions()) work.AddExtension(extension);
     const bool complete = work.ScanList(paths);
-    found.AddStrings(work);
-    return complete;
+    return {complete, FirstFailure(work.Outcome(), found.AddStrings(work))};
 }
 
 // The files a stopped first pass found are still checked, whatever the observer says now.
-bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found) {
+Gathered GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found) {
     TMyFileStrings work(observer);
     const bool complete = path.empty() || work.ScanPath(path);
-    return GatherImageFiles(work, complete ? observer : UninterruptedScan(), found) && complete;
+    return SecondPass(work, {complete, work.Outcome()}, observer, found);
 }
 
 // The names found are scanned again, which applies the image filter; after a stop, the
 // names found so far still are.
-bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found) {
-    if (folder.empty()) return true;
+Gathered GatherFolderImages(const std::wstring& folder, ScanObserver& observer,
+                            TMyWStrings& found) {
+    if (folder.empty()) return {};
     const std::wstring base = folder.back() == L'\\' ? folder : folder + L'\\';
     TMyWStrings names;
     WIN32_FIND_DATAW data;
     UniqueFind find(FindFirstFileExW((base + L"*").c_str(), FindExInfoBasic, &data,
                                      FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
-    bool complete = true;
+    Gathered first;
     if (find) {
         do {
-            if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-                names.Add(base + data.cFileName);
-            complete = observer.Continue(names.Count());
-        } while (complete && FindNextFileW(find.get(), &data));
+            if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+                first.insertion = FirstFailure(first.insertion,
+                                               names.Insert(names.Count(), base + data.cFileName));
+            }
+            first.complete = observer.Continue(names.Count());
+        } while (first.complete && FindNextFileW(find.get(), &data));
     }
-    return GatherImageFiles(names, complete ? observer : UninterruptedScan(), found) && complete;
+    return SecondPass(names, first, observer, found);
 }
 
 namespace {

@@ -10,13 +10,19 @@
 
 namespace tessera::win {
 
+struct Gathered {
+    bool complete = true;  // false: the observer stopped the scan
+    // The first file a list could not take (the caller tells it), else Inserted.
+    Insertion insertion = Insertion::Inserted;
+};
+
 // Appends the image files the path specifications name, in the order a scan finds them;
-// false when the observer stopped the scan (what was found so far is appended).
-bool GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found);
+// when the observer stops the scan, what was found so far is appended.
+Gathered GatherImageFiles(const TMyWStrings& paths, ScanObserver& observer, TMyWStrings& found);
 // The same for one path specification (any file it names, then the image filter).
-bool GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found);
+Gathered GatherPathImages(const std::wstring& path, ScanObserver& observer, TMyWStrings& found);
 // The image files directly inside one folder, without its subfolders.
-bool GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found);
+Gathered GatherFolderImages(const std::wstring& folder, ScanObserver& observer, TMyWStrings& found);
 
 // Gathers and merges; false when nothing was found.
 bool AddFiles(ImageList& list, const TMyWStrings& paths,

@@ -20,10 +20,9 @@ std::wstring ListFileName() {
     return ChangeFileExtension(ProgramPath(), L".list");
 }
 
-bool RestoreListFile(TMyWStrings& list, const std::wstring& path) {
-    if (!IsFile(path) || SkipStoredState()) return false;
-    list.LoadFromFile(path);
-    return true;
+std::optional<Insertion> RestoreListFile(TMyWStrings& list, const std::wstring& path) {
+    if (!IsFile(path) || SkipStoredState()) return std::nullopt;
+    return list.LoadFromFile(path);
 }
 
 StoreResult StoreListFile(TMyWStrings& list, const std::wstring& path) {

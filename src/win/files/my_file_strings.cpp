@@ -143,7 +143,7 @@ bool TMyFileStrings::ScanFolder(const std::wstring& pattern, TMyWStrings& queue)
             if (!IsDotFolder(data.cFileName)) queue.Add(base + data.cFileName + L"\\*.*");
         } else {
             std::wstring path = base + data.cFileName;
-            if (IsAccepted(path)) Add(path);
+            if (IsAccepted(path)) outcome_ = FirstFailure(outcome_, Insert(Count(), path));
         }
         if (!observer_.Continue(Count())) return false;
     } while (FindNextFileW(find.get(), &data));

@@ -31,6 +31,8 @@ public:
 
     // Whether the name's extension is one of the included ones (any, when none are).
     bool IsAccepted(std::wstring_view name) const;
+    // The first file found that the list could not take, else Inserted (my_wstrings.h).
+    Insertion Outcome() const { return outcome_; }
     TMyWStrings& InputPaths() { return inputPaths_; }
     const TMyWStrings& Extensions() const { return extensions_; }
 
@@ -41,6 +43,7 @@ private:
     ScanObserver& observer_;
     TMyWStrings extensions_;
     TMyWStrings inputPaths_;
+    Insertion outcome_ = Insertion::Inserted;
 };
 
 // The search pattern of an input path: a folder with "\" gets "*.*", a drive "\*.*".

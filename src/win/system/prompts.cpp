@@ -1,6 +1,7 @@
 #include "win/system/prompts.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include "win/system/program_identity.h"
 
@@ -8,6 +9,9 @@ namespace tessera::win {
 namespace {
 
 HWND applicationWindow = nullptr;
+// The thread that started the program (static initialisation runs on it): the window's
+// thread until an application window names its own.
+const DWORD startThread = GetCurrentThreadId();
 
 // The box comes up in front: the active window (else the application window) is raised
 // first, so that the box is not hidden behind another of the program's windows.
@@ -41,7 +45,12 @@ BOOL CALLBACK DismissDialog(HWND window, LPARAM) {
     return TRUE;
 }
 
+// A box from another thread would have its own loop beside the window's, which neither a
+// close nor DismissOpenPrompts can answer: such a request is a fault of the caller, refused
+// before any prompter sees it, so that the worker's completion reports it.
 int Ask(std::wstring_view text, UINT buttons, std::wstring_view caption, UINT extraStyle) {
+    if (!OnWindowThread())
+        throw std::logic_error("a message box was asked for off the window's thread");
     return CurrentPrompter().Show(MakePromptRequest(text, buttons, caption, extraStyle));
 }
 
@@ -52,6 +61,13 @@ void SetApplicationWindow(HWND window) {
 }
 HWND ApplicationWindow() {
     return applicationWindow;
+}
+
+bool OnWindowThread() {
+    const HWND window = ApplicationWindow();
+    DWORD owner = window ? GetWindowThreadProcessId(window, nullptr) : 0;
+    if (owner == 0) owner = startThread;
+    return GetCurrentThreadId() == owner;
 }
 
 PromptRequest MakePromptRequest(std::wstring_view text, UINT buttons, std::wstring_view caption,

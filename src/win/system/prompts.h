@@ -1,6 +1,7 @@
 #pragma once
 // The program's message boxes, behind a seam: the default shows MessageBoxW owned by the
-// application window; tests install a scripted prompter that records what was shown.
+// application window; tests install a scripted prompter that records what was shown. Boxes
+// open on the window's thread only: a worker asks that thread (ui/task_context.h).
 #include <windows.h>
 
 #include <string>
@@ -13,6 +14,9 @@ namespace tessera::win {
 // The window that owns message boxes (the main window sets itself here).
 void SetApplicationWindow(HWND window);
 HWND ApplicationWindow();
+// Whether this is the window's thread: the one that owns the application window, else the
+// one that started the program. Boxes open only there (std::logic_error elsewhere).
+bool OnWindowThread();
 
 // One message box as it is shown.
 struct PromptRequest {

@@ -15,7 +15,6 @@
 #include "win/system/error_mode.h"
 #include "win/system/handles.h"
 #include "win/system/program_identity.h"
-#include "win/system/prompts.h"
 #include "win/text/code_page.h"
 #include "win/text/multi_language.h"
 #include "win/text/path_compare.h"
@@ -203,7 +202,6 @@ void InstallTextServices() {
     static SystemTextFiles files;
     UseSystemCollation();
     SetTextFileSystem(&files);
-    TMyWStrings::SetMessageHandler([](const std::wstring& text) { ShowInfo(text); });
     SetDefaultIniFileName(ChangeFileExtension(ProgramPath(), L".ini"));
 }
 

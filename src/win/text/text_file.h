@@ -37,8 +37,8 @@ std::optional<Bytes> EncodeText(std::wstring_view text, TextEncoding encoding,
 std::function<void()> SetReadRetryHook(std::function<void()> hook);
 
 // Installs the platform behind the portable text code: the system collation, these
-// files for TMyWStrings and TMyIniFile, ShowInfo for the list's messages and the
-// settings file beside the program. The program calls it once at start-up.
+// files for TMyWStrings and TMyIniFile and the settings file beside the program. The
+// program calls it once at start-up.
 void InstallTextServices();
 
 }  // namespace tessera::win
