@@ -82,8 +82,11 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(FileClose, &Self::Action_FileCloseExecute);
     Bind(FileReloadMonitorInfo, &Self::Action_FileReloadMonitorInfoExecute);
     // One handler saves for and sets as wallpaper, told which command ran.
-    for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs})
-        ActionFor(sender).onExecute = [this, sender] { Action_FileSetWallpaperExecute(sender); };
+    for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs}) {
+        ActionFor(sender).onExecute = [this, sender] {
+            AfterComposing([this, sender] { Action_FileSetWallpaperExecute(sender); });
+        };
+    }
     Bind(FileSaveSourceAs, &Self::Action_FileSaveSourceAsExecute);
     Bind(EditCopyWallpaper, &Self::Action_EditCopyWallpaperExecute);
     Bind(EditCopySource, &Self::Action_EditCopySourceExecute);
@@ -263,7 +266,7 @@ TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win:
     auto page = std::make_unique<TApp_TOOLWallpaperChild>(Owner() ? Owner() : this,
                                                           static_cast<ImagePageHost&>(*this));
     Require(page->Create(tabs_.Sheet(tab).Handle()), "an image page cannot be created");
-    page->SourceImage() = std::move(bitmap);
+    page->SetSourceImage(std::move(bitmap));
     page->SetSource(PictureSource::Pixels());
     page->SourceImageChanged();
     page->SetPopupMenus(*sourceMenu_, *monitorMenu_);
@@ -337,6 +340,7 @@ void TApp_TOOLWallpaperCreate::OnDropFiles(const std::vector<std::wstring>& name
 void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
     const int active = tabs_.ActiveIndex();
     if (active >= 0 && ConfirmClose(active)) tabs_.Remove(active);
+    MonitorImageComposed();  // commands that waited for the closed tab's image
     UpdateTabActions();
     InvalidateRect(tabs_.PageControl().Handle(), nullptr, TRUE);
     PreviewFocusChanged(ZoomTarget() != nullptr);
@@ -348,11 +352,40 @@ bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
     return win::AskYesNo(tabs_.Caption(tab) + L" を閉じます\rよろしいですか") == IDYES;
 }
 
+// The apply goes with the page when its tab closes first.
 void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    wallpaper_.Show(index, page->Recipe(), page->MonitorImage(), Screen());
-    wallpaperPane_.Grid().Refresh();
+    page->WhenComposed([this, page, index] {
+        wallpaper_.Show(index, page->Recipe(), page->MonitorImage(), Screen());
+        wallpaperPane_.Grid().Refresh();
+    });
+}
+
+bool TApp_TOOLWallpaperCreate::Settled() const {
+    for (int i = 0; i < tabs_.Count(); ++i) {
+        if (const TApp_TOOLWallpaperChild* page = tabs_.PageAt(i); page && page->Composing())
+            return false;
+    }
+    return true;
+}
+
+void TApp_TOOLWallpaperCreate::AfterComposing(std::function<void()> command) {
+    if (Settled()) return command();
+    waitingCommands_.push_back(std::move(command));
+}
+
+// The commands run once the completion that reported has returned, and its applies with it.
+void TApp_TOOLWallpaperCreate::MonitorImageComposed() {
+    if (!waitingCommands_.empty()) Work().WhenIdle([this] { RunWaitingCommands(); });
+}
+
+// Another composition still running reports again when it is done.
+void TApp_TOOLWallpaperCreate::RunWaitingCommands() {
+    if (!Settled()) return;
+    const std::vector<std::function<void()>> commands = std::move(waitingCommands_);
+    waitingCommands_.clear();
+    for (const std::function<void()>& command : commands) command();
 }
 
 void TApp_TOOLWallpaperCreate::PaintWallpaperOutsideMonitors() {

@@ -78,8 +78,11 @@ public:
     // The tab's image page with the file (or the blank image); a file that cannot be read
     // is reported and frees the tab.
     TApp_TOOLWallpaperChild* OpenImagePage(int tab, const std::wstring& name);
-    // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
+    // Copies the active page's monitor image into the wallpaper image once it is exact;
+    // -1: every monitor.
     void ApplyMonitorImage(int index) override;
+    // No tab's monitor image is being composed and every apply asked for has been done.
+    bool Settled() const;
     void PageControl1Change();
 
     ImageTabs& Tabs() { return tabs_; }
@@ -143,6 +146,10 @@ private:
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
     void RewriteWallpaperCaption();
+    // Runs the command once the page has settled: what it saves, copies or sets is the
+    // exact image, never a stand-in.
+    void AfterComposing(std::function<void()> command);
+    void RunWaitingCommands();
 
     // The image pages' and the layout group's side of the page.
     void OpenImageFiles() override { Action_FileOpenBmpExecute(); }
@@ -152,6 +159,7 @@ private:
     void PreviewFocusChanged(bool focused) override;
     void PaintWallpaperOutsideMonitors() override;
     const TMyScreen& Monitors() override { return Screen(); }
+    void MonitorImageComposed() override;
     PhysicalDesk SpanDesk() override;
 
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
@@ -169,6 +177,7 @@ private:
     std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system
     PhysicalSettings physical_;
     std::unique_ptr<ClipboardViewer> clipboard_;
+    std::vector<std::function<void()>> waitingCommands_;
     int buttonObserver_ = 0;
     bool initialised_ = false;
     int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels

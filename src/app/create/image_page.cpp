@@ -1,10 +1,14 @@
 #include "app/create/image_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 
+#include "core/zoom.h"
 #include "ui/controls/label.h"
+#include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/icons.h"
+#include "win/imaging/scaled_copy.h"
 #include "win/system/keys.h"
 
 namespace tessera::app {
@@ -19,6 +23,10 @@ struct Half {
 constexpr Half kSource{L"Source", L"元画像", L"ICON_SOURCE"};
 constexpr Half kMonitor{L"Monitor", L"モニター画像", L"ICON_MONITOR"};
 
+// Stand-ins are drawn from a copy of the source no larger than this: enough for a
+// fitted preview, small enough to compose within a frame.
+constexpr Size kStandInSourceBounds{1024, 1024};
+
 }  // namespace
 
 TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host)
@@ -26,7 +34,10 @@ TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePage
       host_(host),
       imageBase_(L"Panel_ImageBase", this),
       sourcePane_(kSource.role, &imageBase_),
-      monitorPane_(kMonitor.role, &imageBase_) {}
+      monitorPane_(kMonitor.role, &imageBase_),
+      composer_([this](const WallpaperParams& params, ui::TaskResult<win::Bitmap> result) {
+          Composed(params, std::move(result));
+      }) {}
 
 // The creation page keeps the previews' hints; they go with the previews.
 TApp_TOOLWallpaperChild::~TApp_TOOLWallpaperChild() {
@@ -60,7 +71,7 @@ void TApp_TOOLWallpaperChild::FormCreate() {
     imageBase_.onResize = [this] { Panel_ImageBaseResize(); };
     for (ui::PreviewPane* pane : {&sourcePane_, &monitorPane_}) {
         ui::PreviewGrid& grid = pane->Grid();
-        grid.SetBitmap(pane == &sourcePane_ ? &source_ : &monitor_);
+        grid.SetBitmap(pane == &sourcePane_ ? source_.get() : &monitor_);
         ConnectPreview(*pane, host_);
         grid.onDoubleClick = [this, &grid](Point at) { Image_MonitorDblClick(grid, at); };
         AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(*pane); });
@@ -97,6 +108,52 @@ void TApp_TOOLWallpaperChild::SourceImageChanged() {
 void TApp_TOOLWallpaperChild::MonitorImageChanged() {
     MonitorGrid().Refresh();
     RewriteCaption(MonitorGrid());
+}
+
+win::Bitmap& TApp_TOOLWallpaperChild::EditSourceImage() {
+    composer_.Stop();
+    reduced_ = win::Bitmap();
+    return *source_;
+}
+
+// A composition still running keeps the old picture it reads.
+void TApp_TOOLWallpaperChild::SetSourceImage(win::Bitmap image) {
+    source_ = std::make_shared<win::Bitmap>(std::move(image));
+    reduced_ = win::Bitmap();
+    SourceGrid().SetBitmap(source_.get());
+}
+
+void TApp_TOOLWallpaperChild::Recompose(const WallpaperParams& params, const TMyScreen& screen) {
+    ShowMonitorStandIn(params, screen);
+    composer_.Compose({.source = source_, .params = params, .screen = screen});
+}
+
+// The stand-in has the size the desktop is shown at in the preview as it is zoomed now;
+// a hidden preview gets none.
+void TApp_TOOLWallpaperChild::ShowMonitorStandIn(const WallpaperParams& params,
+                                                 const TMyScreen& screen) {
+    const Size desktop{screen.DesktopWidth(), screen.DesktopHeight()};
+    const ImageBounds bounds = MonitorGrid().Image();
+    const Size shown = FitSizeOf(desktop, {bounds.width, bounds.height});
+    if (source_->Empty() || shown.width < 1 || shown.height < 1 || desktop.width < 1 ||
+        !IsWindowVisible(MonitorGrid().Handle()))
+        return;
+    if (reduced_.Empty()) reduced_ = win::ReducedCopy(*source_, kStandInSourceBounds);
+    const double scale = std::min(1.0, static_cast<double>(shown.width) / desktop.width);
+    MonitorGrid().ShowStandIn(
+        win::ComposeStandIn(reduced_, {source_->Width(), source_->Height()}, params, screen, scale),
+        desktop);
+}
+
+// A composition that failed (no memory for the image) leaves the last image shown.
+void TApp_TOOLWallpaperChild::Composed(const WallpaperParams& params,
+                                       ui::TaskResult<win::Bitmap> result) {
+    if (!result.Failed()) {
+        monitor_ = std::move(result).Get();
+        SetLayout(params);
+    }
+    MonitorImageChanged();
+    host_.MonitorImageComposed();
 }
 
 void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {

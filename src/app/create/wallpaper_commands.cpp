@@ -31,14 +31,14 @@ void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
 
 // The entry's tag is the monitor's number; 0 stands for the whole monitor image.
 void TApp_TOOLWallpaperCreate::MenuItem_SaveMonitorClick(const ui::MenuItem& entry) {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
-        SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(),
-                         static_cast<int>(entry.tag) - 1, Screen());
-    }
+    AfterComposing([this, k = static_cast<int>(entry.tag) - 1] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(), k, Screen());
+    });
 }
 
 void TApp_TOOLWallpaperCreate::Action_EditCopyWallpaperExecute() {
-    win::CopyBitmapToClipboard(wallpaper_.Bitmap());
+    AfterComposing([this] { win::CopyBitmapToClipboard(wallpaper_.Bitmap()); });
 }
 
 void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
@@ -47,10 +47,10 @@ void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
 }
 
 void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& entry) {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
-        win::CopyBitmapToClipboard(
-            MonitorImagePart(page->MonitorImage(), static_cast<int>(entry.tag) - 1, Screen()));
-    }
+    AfterComposing([this, k = static_cast<int>(entry.tag) - 1] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            win::CopyBitmapToClipboard(MonitorImagePart(page->MonitorImage(), k, Screen()));
+    });
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipHExecute() {
@@ -78,7 +78,7 @@ void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
 void TApp_TOOLWallpaperCreate::TransformSource(codecs::Orientation turn) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    if (win::TurnBitmap(page->SourceImage(), turn)) page->TurnSource(turn);
+    if (win::TurnBitmap(page->EditSourceImage(), turn)) page->TurnSource(turn);
     page->SourceImageChanged();
     layout_->ComboBox_SelStyleSelect();
 }

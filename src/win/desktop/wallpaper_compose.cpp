@@ -70,6 +70,16 @@ void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams&
     ComposeOnto(dest, source, {source.Width(), source.Height()}, params, screen);
 }
 
+// Drawn in bands, as while a JPEG is decoded: the bands give the points where it can stop.
+bool ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
+                      const TMyScreen& screen, const std::atomic<bool>& stop) {
+    Bitmap fresh;
+    ComposeOnto(fresh, source, {source.Width(), source.Height()}, params, screen,
+                [&stop](std::int32_t) { return !stop.load(); });
+    dest = std::move(fresh);
+    return !stop.load();
+}
+
 void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
                       const TMyScreen& screen) {
     ComposeOnto(dest, source.pixels, source.fullSize, params, screen);
