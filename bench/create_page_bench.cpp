@@ -58,10 +58,12 @@ void TimeStyleChanges(TApp_TOOLWallpaperCreate& page) {
         for (int run = 0; run < kRuns; ++run) {
             styles.SetSelectedIndex(style == 0 ? 1 : 0);
             page.Layout().ComboBox_SelStyleSelect();
+            tessera::bench::WaitUntilSettled(page);
             PaintNow(grid);
             const double start = Seconds();
             styles.SetSelectedIndex(style);
             page.Layout().ComboBox_SelStyleSelect();
+            tessera::bench::WaitUntilSettled(page);
             const double composed = Seconds();
             PaintNow(grid);
             const double end = Seconds();
@@ -101,8 +103,7 @@ void TimeOpeningIntoANewTab(TApp_TOOLWallpaperCreate& page, const std::wstring& 
     Timing timing;
     for (int run = 0; run < kRuns; ++run) {
         const double start = Seconds();
-        if (!page.OpenImagePage(page.NewImageTab(), photo)) std::exit(1);
-        page.UpdateTabActions();
+        if (!tessera::bench::OpenPhoto(page, photo)) std::exit(1);
         PaintNow(window);
         timing.Add(Seconds() - start);
         if (run + 1 == kRuns) break;
@@ -150,6 +151,7 @@ void TimeThreeMonitors(TApp_TOOLWallpaperCreate& page, const std::wstring& photo
     std::printf("three monitors, desktop 9600 x 2160 (two 3840 x 2160, one 1920 x 1080):\n");
     TimeOpeningIntoANewTab(page, photo, window);
     page.ApplyMonitorImage(-1);
+    tessera::bench::WaitUntilSettled(page);
     const std::wstring file = temp + L"tessera_bench_wallpaper.bmp";
     TimeSetWallpaper(page, file);
     DeleteFileW(file.c_str());
@@ -182,8 +184,7 @@ int main() {
 
     const double before = CommittedMegabytes();
     const double start = Seconds();
-    if (!page.OpenImagePage(page.NewImageTab(), photo)) return 1;
-    page.UpdateTabActions();
+    if (!tessera::bench::OpenPhoto(page, photo)) return 1;
     PaintNow(window.Handle());
     const double opened = Seconds() - start;
     const double tab = CommittedMegabytes() - before;
@@ -202,6 +203,7 @@ int main() {
     // The wallpaper image as large as the desktop, every monitor applied.
     tessera::win::SetBitmapSize(page.Wallpaper().Bitmap(), 7680, 2160);
     page.ApplyMonitorImage(-1);
+    tessera::bench::WaitUntilSettled(page);
 
     std::printf("style change (recompose + first paint of the monitor preview):\n");
     TimeStyleChanges(page);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/create_page.h"
 #include "core/codecs/jpeg_codec.h"
 #include "core/pixels.h"
 #include "win/desktop/registry.h"
@@ -71,6 +72,27 @@ inline std::wstring BenchPhoto(int argc, wchar_t** argv) {
 inline void PaintNow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
+}
+
+// Handles messages until the creation page has composed and applied all it was asked to.
+inline void WaitUntilSettled(app::TApp_TOOLWallpaperCreate& page) {
+    while (!page.Settled()) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The photo in a new tab, read and composed; false when it cannot be read.
+inline bool OpenPhoto(app::TApp_TOOLWallpaperCreate& page, const std::wstring& photo) {
+    const int tabs = page.Tabs().Count();
+    page.OpenImageFiles({photo});
+    WaitUntilSettled(page);
+    return page.Tabs().Count() > tabs;
 }
 
 // The machine may be busy with other work: every figure is the best and the median of

@@ -153,13 +153,11 @@ public:
 
 private:
     bool Settled(const std::vector<HWND>& watched, bool painted) const {
-        if (!PagesIdle()) return false;
+        if (!create_.Settled()) return false;
         for (HWND grid : watched)
             if (GetUpdateRect(grid, nullptr, FALSE)) return false;
         return watched.empty() || painted;
     }
-    // Every gesture of the pages finishes within its handler.
-    static bool PagesIdle() { return true; }
 
     app::TApp_TOOLWallpaper& window_;
     TApp_TOOLWallpaperCreate& create_;
@@ -344,9 +342,9 @@ void MeasureDesktop(InteractionBench& bench, const std::wstring& photo, const TM
     std::printf("  %-30s %8s %8s %8s   (ms, medians of %d)\n", "", "first", "final", "silence",
                 kRuns);
     MeasureNewTabs(bench, photo);
-    if (!page.OpenImagePage(page.NewImageTab(), photo)) std::exit(1);
-    page.UpdateTabActions();
+    if (!bench::OpenPhoto(page, photo)) std::exit(1);
     page.ApplyMonitorImage(-1);
+    bench::WaitUntilSettled(page);
     MeasureLayoutChanges(bench);
     MeasureZoom(bench, page.ActiveImagePage()->MonitorGrid(), "zoom step, monitor image");
     MeasureZoom(bench, page.WallpaperPane().Grid(), "zoom step, wallpaper image");

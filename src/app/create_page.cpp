@@ -24,7 +24,6 @@ using enum CreateCommand;
 constexpr int kTabAreaHeight = 172;  // the design height of PageControl1
 constexpr int kLeastTabAreaHeight = 48;
 constexpr int kSplitterHeight = 7;
-constexpr int kBlankImageSize = 300;
 
 // The commands that need an image page, enabled together with saving the source.
 constexpr CreateCommand kImagePageCommands[] = {
@@ -258,89 +257,10 @@ void TApp_TOOLWallpaperCreate::PageControl1Change() {
     if (hasPage) layout_->SyncLayoutMenus();
 }
 
-TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win::Bitmap bitmap) {
-    if (bitmap.Empty()) {
-        tabs_.Remove(tab);
-        return nullptr;
-    }
-    auto page = std::make_unique<TApp_TOOLWallpaperChild>(Owner() ? Owner() : this,
-                                                          static_cast<ImagePageHost&>(*this));
-    Require(page->Create(tabs_.Sheet(tab).Handle()), "an image page cannot be created");
-    page->SetSourceImage(std::move(bitmap));
-    page->SetSource(PictureSource::Pixels());
-    page->SourceImageChanged();
-    page->SetPopupMenus(*sourceMenu_, *monitorMenu_);
-    TApp_TOOLWallpaperChild& created = *page;
-    tabs_.SetPage(tab, std::move(page));
-    layout_->ComboBox_SelStyleSelect();
-    return &created;
-}
-
-// A picture's transparent parts take the colour the colour list shows as it is opened.
-TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
-                                                                 const std::wstring& name) {
-    win::Bitmap image;
-    if (name == kBlankImageName) {
-        win::SetBitmapSize(image, kBlankImageSize, kBlankImageSize);
-        win::FillBitmap(image, kDesktopBackgroundRef, false);
-    } else if (const win::LoadResult read =
-                   win::ReadImageFile(image, name, layout_->Controls().ColorList().SelectedColor());
-               !read) {
-        if (!name.empty())
-            win::ShowInfo(name + L"\r読み込めませんでした\r" + win::LoadFailureReason(read));
-        tabs_.Remove(tab);
-        return nullptr;
-    }
-    TApp_TOOLWallpaperChild* page = CreateImagePage(tab, std::move(image));
-    if (!page) return nullptr;
-    page->SetSourceFileName(name);
-    page->SetSource(name == kBlankImageName
-                        ? PictureSource::Blank(win::ResolveColor(kDesktopBackgroundRef),
-                                               {kBlankImageSize, kBlankImageSize})
-                        : PictureSource::File(name));
-    return page;
-}
-
-// Every chosen file gets a tab of its own; the last one that loads stays active.
-void TApp_TOOLWallpaperCreate::Action_FileOpenBmpExecute() {
-    if (CreateDialogs::Choose(dialogs_.Dialog_Open)) {
-        ResetLayoutControls();
-        const TMyWStrings& files = dialogs_.Dialog_Open.Files();
-        for (int i = 0; i < files.Count(); ++i) OpenImagePage(NewImageTab(), files.Get(i));
-    }
-    UpdateTabActions();
-}
-
-// The blank image is always in the desktop colour.
-void TApp_TOOLWallpaperCreate::Action_FileNewBackgroundExecute() {
-    ResetLayoutControls();
-    OpenImagePage(NewImageTab(), kBlankImageName);
-    UpdateTabActions();
-}
-
-void TApp_TOOLWallpaperCreate::Action_EditPasteExecute() {
-    if (!IsClipboardFormatAvailable(CF_BITMAP)) return;
-    win::Bitmap image;
-    if (win::PasteBitmap(image)) {
-        ResetLayoutControls();
-        CreateImagePage(NewImageTab(), std::move(image));
-    }
-    UpdateTabActions();
-}
-
-void TApp_TOOLWallpaperCreate::OnDropFiles(const std::vector<std::wstring>& names) {
-    for (const std::wstring& name : names) {
-        ResetLayoutControls();
-        OpenImagePage(NewImageTab(), name);
-    }
-    UpdateTabActions();
-}
-
 // The close glyph comes here too. A preview that had the focus may have gone with the tab.
 void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
     const int active = tabs_.ActiveIndex();
-    if (active >= 0 && ConfirmClose(active)) tabs_.Remove(active);
-    MonitorImageComposed();  // commands that waited for the closed tab's image
+    if (active >= 0 && ConfirmClose(active)) RemovePage(tabs_.PageAt(active));
     UpdateTabActions();
     InvalidateRect(tabs_.PageControl().Handle(), nullptr, TRUE);
     PreviewFocusChanged(ZoomTarget() != nullptr);
@@ -363,6 +283,7 @@ void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
 }
 
 bool TApp_TOOLWallpaperCreate::Settled() const {
+    if (reader_.Running() || !waitingFiles_.empty()) return false;
     for (int i = 0; i < tabs_.Count(); ++i) {
         if (const TApp_TOOLWallpaperChild* page = tabs_.PageAt(i); page && page->Composing())
             return false;

@@ -4,6 +4,7 @@
 // its start-up and the wiring of its parts in app/create/.
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
 #include "app/create/physical_settings.h"
+#include "app/create/picture_reading.h"
 #include "app/create/program_launcher.h"
 #include "app/page.h"
 #include "ui/preview_pane.h"
 #include "ui/splitter.h"
+#include "ui/task_runner.h"
 #include "win/desktop/wallpaper_image.h"
 #include "win/imaging/bitmap.h"
 
@@ -75,9 +78,10 @@ public:
     void UpdateTabActions();
     // The tab's image page with a copy of the bitmap; a bitmap without size frees the tab.
     TApp_TOOLWallpaperChild* CreateImagePage(int tab, win::Bitmap bitmap);
-    // The tab's image page with the file (or the blank image); a file that cannot be read
-    // is reported and frees the tab.
-    TApp_TOOLWallpaperChild* OpenImagePage(int tab, const std::wstring& name);
+    // Opens the files (or the blank image) one after the other, each in a new tab that
+    // becomes active, read on a thread of the page; a file that cannot be read is
+    // reported and frees its tab.
+    void OpenImageFiles(const std::vector<std::wstring>& names);
     // Copies the active page's monitor image into the wallpaper image once it is exact;
     // -1: every monitor.
     void ApplyMonitorImage(int index) override;
@@ -150,7 +154,14 @@ private:
     // exact image, never a stand-in.
     void AfterComposing(std::function<void()> command);
     void RunWaitingCommands();
-
+    TApp_TOOLWallpaperChild& AddImagePage(int tab);
+    void OpenBlankPage(int tab);
+    void OpenNextFile();
+    void ReadReducedPicture(const std::wstring& name);
+    void ReadWholePicture(const std::wstring& name);
+    void WholePictureRead(const std::wstring& name, ui::TaskResult<OpenedPicture> result);
+    // Closes the page's tab if it is still there.
+    void RemovePage(const TApp_TOOLWallpaperChild* page);
     // The image pages' and the layout group's side of the page.
     void OpenImageFiles() override { Action_FileOpenBmpExecute(); }
     ui::Form& PageForm() override { return *this; }
@@ -178,11 +189,15 @@ private:
     PhysicalSettings physical_;
     std::unique_ptr<ClipboardViewer> clipboard_;
     std::vector<std::function<void()>> waitingCommands_;
+    std::deque<std::wstring> waitingFiles_;       // to open after the one being read
+    TApp_TOOLWallpaperChild* reading_ = nullptr;  // the page whose picture is being read
     int buttonObserver_ = 0;
     bool initialised_ = false;
     int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
     int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
     UINT layoutDpi_ = 0;       // the DPI the page's sizes are at
+    // Last: a picture still being read is dropped before the tabs go.
+    ui::TaskRunner reader_;
 };
 
 }  // namespace tessera::app

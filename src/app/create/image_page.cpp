@@ -23,10 +23,6 @@ struct Half {
 constexpr Half kSource{L"Source", L"元画像", L"ICON_SOURCE"};
 constexpr Half kMonitor{L"Monitor", L"モニター画像", L"ICON_MONITOR"};
 
-// Stand-ins are drawn from a copy of the source no larger than this: enough for a
-// fitted preview, small enough to compose within a frame.
-constexpr Size kStandInSourceBounds{1024, 1024};
-
 }  // namespace
 
 TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePageHost& host)
@@ -120,12 +116,31 @@ win::Bitmap& TApp_TOOLWallpaperChild::EditSourceImage() {
 void TApp_TOOLWallpaperChild::SetSourceImage(win::Bitmap image) {
     source_ = std::make_shared<win::Bitmap>(std::move(image));
     reduced_ = win::Bitmap();
+    loading_ = false;
     SourceGrid().SetBitmap(source_.get());
 }
 
+void TApp_TOOLWallpaperChild::BeginLoading(win::Bitmap reduced, Size fullSize) {
+    loading_ = true;
+    reduced_ = std::move(reduced);
+    reducedFullSize_ = fullSize;
+    if (!reduced_.Empty()) SourceGrid().ShowStandIn(reduced_.Clone(), fullSize);
+}
+
+void TApp_TOOLWallpaperChild::WhenComposed(std::function<void()> then) {
+    if (loading_) return afterLoading_.push_back(std::move(then));
+    composer_.WhenComposed(std::move(then));
+}
+
+// While the picture is read only the stand-in changes; the layout is composed once the
+// picture is there, and what waited for it waits for that composition.
 void TApp_TOOLWallpaperChild::Recompose(const WallpaperParams& params, const TMyScreen& screen) {
     ShowMonitorStandIn(params, screen);
+    if (loading_) return;
     composer_.Compose({.source = source_, .params = params, .screen = screen});
+    std::vector<std::function<void()>> waiting = std::move(afterLoading_);
+    afterLoading_.clear();
+    for (std::function<void()>& then : waiting) composer_.WhenComposed(std::move(then));
 }
 
 // The stand-in has the size the desktop is shown at in the preview as it is zoomed now;
@@ -135,14 +150,17 @@ void TApp_TOOLWallpaperChild::ShowMonitorStandIn(const WallpaperParams& params,
     const Size desktop{screen.DesktopWidth(), screen.DesktopHeight()};
     const ImageBounds bounds = MonitorGrid().Image();
     const Size shown = FitSizeOf(desktop, {bounds.width, bounds.height});
-    if (source_->Empty() || shown.width < 1 || shown.height < 1 || desktop.width < 1 ||
+    if (shown.width < 1 || shown.height < 1 || desktop.width < 1 ||
         !IsWindowVisible(MonitorGrid().Handle()))
         return;
-    if (reduced_.Empty()) reduced_ = win::ReducedCopy(*source_, kStandInSourceBounds);
+    if (reduced_.Empty() && !loading_ && !source_->Empty()) {
+        reduced_ = win::ReducedCopy(*source_, kStandInSourceBounds);
+        reducedFullSize_ = {source_->Width(), source_->Height()};
+    }
+    if (reduced_.Empty()) return;
     const double scale = std::min(1.0, static_cast<double>(shown.width) / desktop.width);
     MonitorGrid().ShowStandIn(
-        win::ComposeStandIn(reduced_, {source_->Width(), source_->Height()}, params, screen, scale),
-        desktop);
+        win::ComposeStandIn(reduced_, reducedFullSize_, params, screen, scale), desktop);
 }
 
 // A composition that failed (no memory for the image) leaves the last image shown.

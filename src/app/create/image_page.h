@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/create/monitor_composer.h"
 #include "app/create/preview_support.h"
@@ -19,6 +20,10 @@
 #include "win/imaging/bitmap.h"
 
 namespace tessera::app {
+
+// Stand-ins of a picture are drawn from a reduction no larger than this: enough for a
+// fitted preview, small enough to compose within a frame.
+inline constexpr Size kStandInSourceBounds{640, 640};
 
 // What an image page asks of the creation page.
 class ImagePageHost : public PreviewCommands {
@@ -50,7 +55,13 @@ public:
     // The source to change in place: a composition still reading it ends first, without
     // its image; the caller recomposes after the change.
     win::Bitmap& EditSourceImage();
+    // The picture read; it ends the loading.
     void SetSourceImage(win::Bitmap image);
+    // The picture is being read: until it is there the previews show what `reduced` (a
+    // reduced decode of a `fullSize` picture, or nothing) stands in for, and what waits
+    // for the exact monitor image waits for the picture too.
+    void BeginLoading(win::Bitmap reduced, Size fullSize);
+    bool Loading() const { return loading_; }
     win::Bitmap& MonitorImage() { return monitor_; }
     const win::Bitmap& MonitorImage() const { return monitor_; }
     ui::PreviewGrid& SourceGrid() { return sourcePane_.Grid(); }
@@ -62,9 +73,9 @@ public:
     // there the monitor preview shows a stand-in drawn from a reduced copy of the source.
     void Recompose(const WallpaperParams& params, const TMyScreen& screen);
     // The monitor image is not yet that of the latest layout.
-    bool Composing() const { return composer_.Busy(); }
+    bool Composing() const { return loading_ || composer_.Busy(); }
     // Runs `then` once the monitor image is exact; dropped when the page closes first.
-    void WhenComposed(std::function<void()> then) { composer_.WhenComposed(std::move(then)); }
+    void WhenComposed(std::function<void()> then);
 
     const std::wstring& SourceFileName() const { return sourceFileName_; }
     void SetSourceFileName(const std::wstring& name);
@@ -100,7 +111,10 @@ private:
     ui::PreviewPane monitorPane_;
     // Shared with the composition that reads it: replaced, or changed only once none does.
     std::shared_ptr<win::Bitmap> source_ = std::make_shared<win::Bitmap>();
-    win::Bitmap reduced_;  // what stand-ins are drawn from; empty until one is needed
+    win::Bitmap reduced_;   // what stand-ins are drawn from; empty until one is needed
+    Size reducedFullSize_;  // the size of the picture reduced_ stands in for
+    bool loading_ = false;
+    std::vector<std::function<void()>> afterLoading_;
     win::Bitmap monitor_;
     std::wstring sourceFileName_;
     MonitorRecipe recipe_;

@@ -128,6 +128,12 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
     SyncLayoutMenus();
 }
 
+void LayoutGroup::Recompose(TApp_TOOLWallpaperChild& page) {
+    RecomputeMonitorImage(
+        page, controls_.StyleList().SelectedIndex(), controls_.OriginList().SelectedIndex(),
+        controls_.PositionList().SelectedIndex(), controls_.ColorList().SelectedColor());
+}
+
 void LayoutGroup::ColorBox_SelColorSelect() {
     host_.PaintWallpaperOutsideMonitors();
     if (host_.ActiveImagePage()) ComboBox_SelStyleSelect();

@@ -25,8 +25,10 @@ void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand send
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
-        SaveSourceImage(dialogs_.Dialog_Save, *page);
+    AfterComposing([this] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            SaveSourceImage(dialogs_.Dialog_Save, *page);
+    });
 }
 
 // The entry's tag is the monitor's number; 0 stands for the whole monitor image.
@@ -42,8 +44,10 @@ void TApp_TOOLWallpaperCreate::Action_EditCopyWallpaperExecute() {
 }
 
 void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
-        win::CopyBitmapToClipboard(page->SourceImage());
+    AfterComposing([this] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            win::CopyBitmapToClipboard(page->SourceImage());
+    });
 }
 
 void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& entry) {
@@ -74,13 +78,16 @@ void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
 }
 
 // The monitor image follows the changed source; the wallpaper image waits until the user
-// applies again. A transform that fails leaves the source as it was.
+// applies again. A transform that fails leaves the source as it was. A picture still
+// being read is turned once it is there.
 void TApp_TOOLWallpaperCreate::TransformSource(codecs::Orientation turn) {
-    TApp_TOOLWallpaperChild* page = ActiveImagePage();
-    if (!page) return;
-    if (win::TurnBitmap(page->EditSourceImage(), turn)) page->TurnSource(turn);
-    page->SourceImageChanged();
-    layout_->ComboBox_SelStyleSelect();
+    AfterComposing([this, turn] {
+        TApp_TOOLWallpaperChild* page = ActiveImagePage();
+        if (!page) return;
+        if (win::TurnBitmap(page->EditSourceImage(), turn)) page->TurnSource(turn);
+        page->SourceImageChanged();
+        layout_->ComboBox_SelStyleSelect();
+    });
 }
 
 // Everything applied before is lost: the wallpaper image starts again in the chosen
