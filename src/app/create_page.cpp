@@ -282,17 +282,22 @@ void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
     });
 }
 
-bool TApp_TOOLWallpaperCreate::Settled() const {
-    if (reader_.Running() || !waitingFiles_.empty()) return false;
+bool TApp_TOOLWallpaperCreate::Busy() const {
+    if (reader_.Running() || !waitingFiles_.empty()) return true;
     for (int i = 0; i < tabs_.Count(); ++i) {
         if (const TApp_TOOLWallpaperChild* page = tabs_.PageAt(i); page && page->Composing())
-            return false;
+            return true;
     }
-    return true;
+    return false;
 }
 
+bool TApp_TOOLWallpaperCreate::Settled() const {
+    return !Busy() && writer_.Idle() && waitingCommands_.empty();
+}
+
+// Commands run in the order given: one asked for while others wait runs after them.
 void TApp_TOOLWallpaperCreate::AfterComposing(std::function<void()> command) {
-    if (Settled()) return command();
+    if (!Busy() && waitingCommands_.empty()) return command();
     waitingCommands_.push_back(std::move(command));
 }
 
@@ -301,12 +306,14 @@ void TApp_TOOLWallpaperCreate::MonitorImageComposed() {
     if (!waitingCommands_.empty()) Work().WhenIdle([this] { RunWaitingCommands(); });
 }
 
-// Another composition still running reports again when it is done.
+// One after the other, each once the work the one before started is done: a composition
+// still running reports again when it is.
 void TApp_TOOLWallpaperCreate::RunWaitingCommands() {
-    if (!Settled()) return;
-    const std::vector<std::function<void()>> commands = std::move(waitingCommands_);
-    waitingCommands_.clear();
-    for (const std::function<void()>& command : commands) command();
+    while (!waitingCommands_.empty() && !Busy()) {
+        const std::function<void()> command = std::move(waitingCommands_.front());
+        waitingCommands_.pop_front();
+        command();
+    }
 }
 
 void TApp_TOOLWallpaperCreate::PaintWallpaperOutsideMonitors() {

@@ -4,6 +4,7 @@
 // its start-up and the wiring of its parts in app/create/.
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "app/create/program_launcher.h"
 #include "app/page.h"
 #include "ui/preview_pane.h"
+#include "ui/serial_task_queue.h"
 #include "ui/splitter.h"
 #include "ui/task_runner.h"
 #include "win/desktop/wallpaper_image.h"
@@ -85,7 +87,8 @@ public:
     // Copies the active page's monitor image into the wallpaper image once it is exact;
     // -1: every monitor.
     void ApplyMonitorImage(int index) override;
-    // No tab's monitor image is being composed and every apply asked for has been done.
+    // No picture is being read, no tab's monitor image composed, no wallpaper file saved,
+    // and every apply and command that waited for them has run.
     bool Settled() const;
     void PageControl1Change();
 
@@ -104,6 +107,9 @@ public:
     void SaveSettings(TMyIniFile& file) override;
     // Re-reads the monitors and starts the wallpaper image afresh for them.
     void Action_FileReloadMonitorInfoExecute();
+    // Called on the reading thread as a picture's whole reading starts, with its stop flag
+    // (tests hold the reading there).
+    std::function<void(const std::atomic<bool>& stop)> onReadStart;
     // A wallpaper file was written (the main window adds it to the selection page's list).
     std::function<void(const std::wstring& path)> onWallpaperFileWritten;
 
@@ -153,6 +159,8 @@ private:
     // Runs the command once the page has settled: what it saves, copies or sets is the
     // exact image, never a stand-in.
     void AfterComposing(std::function<void()> command);
+    // A picture is being read or waits, or a tab's monitor image is being composed.
+    bool Busy() const;
     void RunWaitingCommands();
     TApp_TOOLWallpaperChild& AddImagePage(int tab);
     void OpenBlankPage(int tab);
@@ -188,7 +196,7 @@ private:
     std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system
     PhysicalSettings physical_;
     std::unique_ptr<ClipboardViewer> clipboard_;
-    std::vector<std::function<void()>> waitingCommands_;
+    std::deque<std::function<void()>> waitingCommands_;
     std::deque<std::wstring> waitingFiles_;       // to open after the one being read
     TApp_TOOLWallpaperChild* reading_ = nullptr;  // the page whose picture is being read
     int buttonObserver_ = 0;
@@ -196,8 +204,10 @@ private:
     int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
     int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
     UINT layoutDpi_ = 0;       // the DPI the page's sizes are at
-    // Last: a picture still being read is dropped before the tabs go.
+    // Last: a picture still being read is dropped before the tabs go, and a wallpaper
+    // file being saved is finished.
     ui::TaskRunner reader_;
+    ui::SerialTaskQueue writer_;
 };
 
 }  // namespace tessera::app

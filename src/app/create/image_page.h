@@ -76,6 +76,7 @@ public:
     bool Composing() const { return loading_ || composer_.Busy(); }
     // Runs `then` once the monitor image is exact; dropped when the page closes first.
     void WhenComposed(std::function<void()> then);
+    MonitorComposer& Composer() { return composer_; }
 
     const std::wstring& SourceFileName() const { return sourceFileName_; }
     void SetSourceFileName(const std::wstring& name);

@@ -128,7 +128,9 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
     SyncLayoutMenus();
 }
 
+// The active page goes the way of a change in the lists, which also settles a typed entry.
 void LayoutGroup::Recompose(TApp_TOOLWallpaperChild& page) {
+    if (&page == host_.ActiveImagePage()) return ComboBox_SelStyleSelect();
     RecomputeMonitorImage(
         page, controls_.StyleList().SelectedIndex(), controls_.OriginList().SelectedIndex(),
         controls_.PositionList().SelectedIndex(), controls_.ColorList().SelectedColor());

@@ -30,7 +30,8 @@ void MonitorComposer::Stop() {
 void MonitorComposer::Start(Job job) {
     const WallpaperParams params = job.params;
     runner_.Start(
-        [job = std::move(job)](ui::TaskContext& context) {
+        [job = std::move(job), started = onJobStart](ui::TaskContext& context) {
+            if (started) started(context.CancelFlag());
             win::Bitmap image;
             win::ComposeWallpaper(image, *job.source, job.params, job.screen, context.CancelFlag());
             return image;

@@ -3,6 +3,7 @@
 // layout asked for while another is being composed stops that one, and its image is
 // never handed on. What waits for the exact image (applying it, saving it) runs once the
 // image of the latest layout is there, and goes with the composer when its tab closes.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     // Ends the running job without its image and drops the one waiting; what waits for an
     // image waits for the next job.
     void Stop();
+
+    // Called on the composing thread as each job starts, with its stop flag (tests hold a
+    // job there).
+    std::function<void(const std::atomic<bool>& stop)> onJobStart;
 
 private:
     void Start(Job job);

@@ -91,11 +91,15 @@ void TApp_TOOLWallpaperCreate::ReadReducedPicture(const std::wstring& name) {
 
 // A picture's transparent parts take the colour the colour list shows as it is read.
 void TApp_TOOLWallpaperCreate::ReadWholePicture(const std::wstring& name) {
-    reader_.Start([name, background = layout_->Controls().ColorList().SelectedColor()](
-                      ui::TaskContext&) { return app::ReadWholePicture(name, background); },
-                  [this, name](ui::TaskResult<OpenedPicture> result) {
-                      WholePictureRead(name, std::move(result));
-                  });
+    reader_.Start(
+        [name, background = layout_->Controls().ColorList().SelectedColor(),
+         started = onReadStart](ui::TaskContext& context) {
+            if (started) started(context.CancelFlag());
+            return app::ReadWholePicture(name, background);
+        },
+        [this, name](ui::TaskResult<OpenedPicture> result) {
+            WholePictureRead(name, std::move(result));
+        });
 }
 
 // A picture too large for memory is told as one that cannot be read.
@@ -114,11 +118,7 @@ void TApp_TOOLWallpaperCreate::WholePictureRead(const std::wstring& name,
     } else {
         page->SetSourceImage(std::move(picture.pixels));
         page->SourceImageChanged();
-        if (page == ActiveImagePage()) {
-            layout_->ComboBox_SelStyleSelect();
-        } else {
-            layout_->Recompose(*page);
-        }
+        layout_->Recompose(*page);
     }
     OpenNextFile();
 }

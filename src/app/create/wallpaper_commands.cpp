@@ -21,7 +21,7 @@ void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand send
                                      .onWritten = onWallpaperFileWritten};
     if (sender == FileSetWallpaper)
         return SetWallpaperFile(dialog, wallpaper_, target, Follow(), Work());
-    SaveWallpaperFile(dialog, wallpaper_.Bitmap(), target);
+    SaveWallpaperFile(dialog, wallpaper_.Bitmap(), target, writer_);
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
