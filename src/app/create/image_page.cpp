@@ -113,9 +113,10 @@ win::Bitmap& TApp_TOOLWallpaperChild::EditSourceImage() {
 }
 
 // A composition still running keeps the old picture it reads.
-void TApp_TOOLWallpaperChild::SetSourceImage(win::Bitmap image) {
+void TApp_TOOLWallpaperChild::SetSourceImage(win::Bitmap image, win::Bitmap reduced) {
     source_ = std::make_shared<win::Bitmap>(std::move(image));
-    reduced_ = win::Bitmap();
+    reduced_ = std::move(reduced);
+    reducedFullSize_ = {source_->Width(), source_->Height()};
     loading_ = false;
     SourceGrid().SetBitmap(source_.get());
 }

@@ -55,8 +55,9 @@ public:
     // The source to change in place: a composition still reading it ends first, without
     // its image; the caller recomposes after the change.
     win::Bitmap& EditSourceImage();
-    // The picture read; it ends the loading.
-    void SetSourceImage(win::Bitmap image);
+    // The picture read, with a reduction of it for stand-ins when there is one; it ends
+    // the loading.
+    void SetSourceImage(win::Bitmap image, win::Bitmap reduced = {});
     // The picture is being read: until it is there the previews show what `reduced` (a
     // reduced decode of a `fullSize` picture, or nothing) stands in for, and what waits
     // for the exact monitor image waits for the picture too.

@@ -116,7 +116,7 @@ void TApp_TOOLWallpaperCreate::WholePictureRead(const std::wstring& name,
         win::ShowInfo(name + L"\r読み込めませんでした\r" + win::LoadFailureReason(picture.read));
         RemovePage(page);
     } else {
-        page->SetSourceImage(std::move(picture.pixels));
+        page->SetSourceImage(std::move(picture.pixels), std::move(picture.reduced));
         page->SourceImageChanged();
         layout_->Recompose(*page);
     }

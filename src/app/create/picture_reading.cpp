@@ -4,6 +4,7 @@
 #include "core/codecs/jpeg_scale.h"
 #include "core/zoom.h"
 #include "win/imaging/image_files.h"
+#include "win/imaging/scaled_copy.h"
 
 namespace tessera::app {
 
@@ -22,6 +23,7 @@ std::optional<ReducedPicture> ReadReducedPicture(const std::wstring& path) {
 OpenedPicture ReadWholePicture(const std::wstring& path, Color background) {
     OpenedPicture picture;
     picture.read = win::ReadImageFile(picture.pixels, path, background);
+    if (picture.read) picture.reduced = win::ReducedCopy(picture.pixels, kStandInSourceBounds);
     return picture;
 }
 

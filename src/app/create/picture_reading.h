@@ -18,13 +18,15 @@ struct ReducedPicture {
 
 struct OpenedPicture {
     win::Bitmap pixels;
+    win::Bitmap reduced;  // what stand-ins of it are drawn from
     win::LoadResult read;
 };
 
 // A JPEG decoded at the smallest scale that still gives a stand-in its pixels; nothing for
 // another format or a file that cannot be read so.
 std::optional<ReducedPicture> ReadReducedPicture(const std::wstring& path);
-// The picture as the program reads it, transparency composed onto `background`.
+// The picture as the program reads it, transparency composed onto `background`, and its
+// reduction for stand-ins.
 OpenedPicture ReadWholePicture(const std::wstring& path, Color background);
 
 }  // namespace tessera::app
