@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/create/create_tables.h"
+#include "core/text/translation.h"
 #include "ui/wait_cursor.h"
 #include "win/desktop/dpi.h"
 #include "win/desktop/monitors.h"
@@ -158,7 +159,7 @@ void TApp_TOOLWallpaperCreate::CreateFrame() {
 
 void TApp_TOOLWallpaperCreate::CreateWallpaperPreview() {
     Require(wallpaperPane_.Create(Body().Handle(), L"ICON_WALLPAPER",
-                                  PreviewDesignCaption(L"壁紙画像")),
+                                  PreviewDesignCaption(Tr(L"壁紙画像"))),
             "the wallpaper preview cannot be created");
     Body().Dock().Add(wallpaperPane_.Handle(), ui::Align::Client);
     ui::PreviewGrid& grid = wallpaperPane_.Grid();
@@ -269,7 +270,7 @@ void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
 // Shift closes without asking, and so does the start-up.
 bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
     if (!initialised_ || win::KeysDown({VK_SHIFT})) return true;
-    return win::AskYesNo(tabs_.Caption(tab) + L" を閉じます\rよろしいですか") == IDYES;
+    return win::AskYesNo(Tr(L"%1 を閉じます\rよろしいですか", tabs_.Caption(tab))) == IDYES;
 }
 
 // The apply goes with the page when its tab closes first.
@@ -336,7 +337,7 @@ void TApp_TOOLWallpaperCreate::Image_WallpaperIconClick() {
 }
 
 void TApp_TOOLWallpaperCreate::RewriteWallpaperCaption() {
-    wallpaperPane_.Caption().SetText(PreviewCaption(L"壁紙画像", wallpaperPane_.Grid()));
+    wallpaperPane_.Caption().SetText(PreviewCaption(Tr(L"壁紙画像"), wallpaperPane_.Grid()));
 }
 
 ui::PreviewGrid* TApp_TOOLWallpaperCreate::ZoomTarget() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ namespace {
 std::wstring TextData(const std::wstring& name) {
     const std::string folder = "Z:" TESSERA_TEST_DATA "/texts/";
     return std::wstring(folder.begin(), folder.end()) + name;
+}
+
+// A preview's caption tells the size of the desktop the test runs on and its zoom: those
+// figures are not the texts compared.
+std::wstring WithoutDesktopFigures(const std::wstring& text) {
+    static const std::wregex figures(LR"(\(\d+x\d+\) \[\d+%\])");
+    return std::regex_replace(text, figures, L"(WxH) [Z%]");
 }
 
 class PageLanguageTest : public MainWindowTest {
@@ -53,7 +61,8 @@ TEST_F(PageLanguageTest, InJapaneseThePagesShowTheirTextsOfBefore) {
     if (texts.size() != expected.size() || !std::equal(texts.begin(), texts.end(), expected.begin(),
                                                        [](const ShownText& a, const ShownText& b) {
                                                            return a.where == b.where &&
-                                                                  a.text == b.text;
+                                                                  WithoutDesktopFigures(a.text) ==
+                                                                      WithoutDesktopFigures(b.text);
                                                        })) {
         // What the pages show now, to compare with the list kept (a diff names the change).
         WriteFileBytes(TextData(L"pages.actual.txt"), TextListFile(texts));

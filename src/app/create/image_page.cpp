@@ -4,6 +4,7 @@
 #include <array>
 #include <cwchar>
 
+#include "core/text/translation.h"
 #include "core/zoom.h"
 #include "ui/controls/label.h"
 #include "win/desktop/wallpaper_compose.h"
@@ -20,8 +21,8 @@ struct Half {
     const wchar_t* title;
     const wchar_t* icon;
 };
-constexpr Half kSource{L"Source", L"元画像", L"ICON_SOURCE"};
-constexpr Half kMonitor{L"Monitor", L"モニター画像", L"ICON_MONITOR"};
+constexpr Half kSource{L"Source", TrLater(L"元画像"), L"ICON_SOURCE"};
+constexpr Half kMonitor{L"Monitor", TrLater(L"モニター画像"), L"ICON_MONITOR"};
 
 }  // namespace
 
@@ -46,8 +47,8 @@ bool TApp_TOOLWallpaperChild::Create(HWND sheet) {
                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                              WS_EX_CONTROLPARENT, RECT{}, sheet) ||
         !imageBase_.Create(Handle(), RECT{}) ||
-        !CreatePane(sourcePane_, kSource.icon, kSource.title) ||
-        !CreatePane(monitorPane_, kMonitor.icon, kMonitor.title)) {
+        !CreatePane(sourcePane_, kSource.icon, Tr(kSource.title)) ||
+        !CreatePane(monitorPane_, kMonitor.icon, Tr(kMonitor.title))) {
         return false;
     }
     FormCreate();
@@ -73,7 +74,7 @@ void TApp_TOOLWallpaperChild::FormCreate() {
         AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(*pane); });
     }
     MonitorGrid().onMouseMove = [this](Point at) { Image_MonitorMouseMove(at); };
-    host_.PageForm().SetHint(SourceGrid().Handle(), kSource.title);
+    host_.PageForm().SetHint(SourceGrid().Handle(), Tr(kSource.title));
     Arrange();
 }
 
@@ -177,7 +178,7 @@ void TApp_TOOLWallpaperChild::Composed(const WallpaperParams& params,
 
 void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {
     sourceFileName_ = name;
-    host_.PageForm().SetHint(SourceGrid().Handle(), std::wstring(kSource.title) + L" " + name);
+    host_.PageForm().SetHint(SourceGrid().Handle(), Tr(kSource.title) + L" " + name);
 }
 
 // A picture without a file cannot be read again, however it is turned.
@@ -209,13 +210,11 @@ void TApp_TOOLWallpaperChild::ShowMenu(const ui::Menu& menu, const ui::PreviewGr
 
 // The hint names what a double-click would apply; it changes only when that changes.
 void TApp_TOOLWallpaperChild::Image_MonitorMouseMove(Point imagePoint) {
-    std::wstring hint = L"ダブルクリックで画像を適用";
+    std::wstring hint = Tr(L"ダブルクリックで画像を適用");
     if (host_.Monitors().MonitorCount() >= 2) {
         const int monitor = MonitorGrid().MonitorAtPoint(imagePoint, host_.Monitors());
-        wchar_t text[64];
-        std::swprintf(text, std::size(text), L"ダブルクリックでモニター%dの画像を適用",
-                      monitor + 1);
-        hint = monitor >= 0 ? text : L"ダブルクリックですべてのモニターの画像を適用";
+        hint = monitor >= 0 ? Tr(L"ダブルクリックでモニター%1の画像を適用", monitor + 1)
+                            : Tr(L"ダブルクリックですべてのモニターの画像を適用");
     }
     if (hint == monitorHint_) return;
     monitorHint_ = hint;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/component_names.h"
+#include "core/text/translation.h"
 #include "win/imaging/artwork.h"
 
 namespace tessera::app {
@@ -19,9 +20,7 @@ int GlyphMargin(const RECT& tab, int glyphSize) {
 }
 
 std::wstring TabCaption(const std::wstring& name) {
-    wchar_t caption[32];
-    std::swprintf(caption, std::size(caption), L"画像 %lld", TrailingNumber(name).value_or(0) + 1);
-    return caption;
+    return Tr(L"画像 %1", TrailingNumber(name).value_or(0) + 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/placement.h"
+#include "core/text/translation.h"
 #include "win/desktop/monitors.h"
 #include "win/system/handles.h"
 
@@ -34,7 +35,7 @@ constexpr int kPositionRows = 12;  // the position list shows all its entries at
 constexpr int kColorRows = 12;
 constexpr int kDesktopEntry = 1;
 constexpr int kLeastImageWidth = 200;  // left to the wallpaper image by the groups side by side
-constexpr const wchar_t* kGroupCaptions[] = {L"モニター画像設定", L"壁紙画像"};
+constexpr const wchar_t* kGroupCaptions[] = {TrLater(L"モニター画像設定"), TrLater(L"壁紙画像")};
 
 }  // namespace
 
@@ -60,20 +61,21 @@ bool LayoutControls::Create(HWND body) {
     const RECT none{};
     const bool created = styleLabel_.Create(parent, L"ｽﾀｲﾙ", none) &&
                          style_.Create(parent, none, ui::ComboKind::DropDown) &&
-                         originLabel_.Create(parent, L"基準", none) &&
+                         originLabel_.Create(parent, Tr(L"基準"), none) &&
                          origin_.Create(parent, none, ui::ComboKind::DropDown) &&
-                         positionLabel_.Create(parent, L"位置", none) &&
+                         positionLabel_.Create(parent, Tr(L"位置"), none) &&
                          position_.Create(parent, none, ui::ComboKind::DropDown) &&
-                         colorLabel_.Create(parent, L"背景色", none) &&
-                         color_.Create(parent, none) && applyLabel_.Create(parent, L"適用", none) &&
+                         colorLabel_.Create(parent, Tr(L"背景色"), none) &&
+                         color_.Create(parent, none) &&
+                         applyLabel_.Create(parent, Tr(L"適用"), none) &&
                          apply_.Create(parent, none, ui::ComboKind::DropDownList) &&
-                         setWallpaper_.Create(parent, L"壁紙に設定", none) &&
-                         saveWallpaper_.Create(parent, L"壁紙用に保存", none);
+                         setWallpaper_.Create(parent, Tr(L"壁紙に設定"), none) &&
+                         saveWallpaper_.Create(parent, Tr(L"壁紙用に保存"), none);
     if (!created) return false;
     panel_.onPaint = [this](HDC dc, RECT) { PaintGroups(dc); };
     panel_.onResize = [this] { Layout(); };
-    for (std::wstring_view label : kDisplayStyleLabels) style_.Add(std::wstring(label));
-    for (std::wstring_view label : kImagePositionLabels) position_.Add(std::wstring(label));
+    for (std::wstring_view label : kDisplayStyleLabels) style_.Add(Tr(label));
+    for (std::wstring_view label : kImagePositionLabels) position_.Add(Tr(label));
     position_.SetVisibleRows(kPositionRows);
     color_.InsertDesktopEntry(kDesktopEntry);
     color_.SetSelectedIndex(kDesktopEntry);
@@ -136,7 +138,7 @@ bool LayoutControls::LeavesRoomBeside(const Geometry& beside) const {
 LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
     const auto s = [this](int pixels) { return panel_.Scale(pixels); };
     Geometry g;
-    g.captionHeight = styleLabel_.TextExtent(kGroupCaptions[0]).cy;
+    g.captionHeight = styleLabel_.TextExtent(Tr(kGroupCaptions[0])).cy;
     g.labelHeight = g.captionHeight;
     g.listHeight = style_.Bounds().Height();
     g.rowPitch = std::max(s(kRowPitch), g.listHeight + s(kRowGap));
@@ -155,8 +157,8 @@ LayoutControls::Geometry LayoutControls::Measure(bool sideBySide) const {
     for (const ui::Control* list :
          std::initializer_list<const ui::Control*>{&style_, &origin_, &position_, &color_, &apply_})
         listColumn = std::max(listColumn, list->IdealWidth());
-    const int firstCaption = styleLabel_.TextExtent(kGroupCaptions[0]).cx + s(kInset);
-    const int secondCaption = styleLabel_.TextExtent(kGroupCaptions[1]).cx + s(kInset);
+    const int firstCaption = styleLabel_.TextExtent(Tr(kGroupCaptions[0])).cx + s(kInset);
+    const int secondCaption = styleLabel_.TextExtent(Tr(kGroupCaptions[1])).cx + s(kInset);
     int content = std::max(labelColumn + s(kColumnGap) + listColumn, firstCaption);
     if (!sideBySide) content = std::max({content, buttonsWidth, secondCaption});
     g.left = s(kEdge + kInset);
@@ -198,16 +200,17 @@ void LayoutControls::PaintGroups(HDC dc) const {
         DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
         RECT text{g.frames[i].left + panel_.Scale(kInset - 2), g.frames[i].top, g.frames[i].right,
                   g.frames[i].top + g.captionHeight};
-        DrawTextW(dc, kGroupCaptions[i], -1, &text, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
-        DrawTextW(dc, kGroupCaptions[i], -1, &text, DT_SINGLELINE | DT_NOPREFIX);
+        const std::wstring caption = Tr(kGroupCaptions[i]);
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+        DrawTextW(dc, caption.c_str(), -1, &text, DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 
 void LayoutControls::FillOriginList(int monitorCount) {
     origin_.Clear();
-    origin_.Add(std::wstring(kTileOriginDefaultLabel));
-    if (monitorCount >= 2) origin_.Add(std::wstring(kTileOriginEachMonitorLabel));
-    for (int k = 1; k <= monitorCount; ++k) origin_.Add(L"モニター" + std::to_wstring(k));
+    origin_.Add(Tr(kTileOriginDefaultLabel));
+    if (monitorCount >= 2) origin_.Add(Tr(kTileOriginEachMonitorLabel));
+    for (int k = 1; k <= monitorCount; ++k) origin_.Add(Tr(L"モニター%1", k));
     origin_.SetSelectedIndex(0);
     Layout();
 }

@@ -1,5 +1,6 @@
 #include "app/create/layout_group.h"
 
+#include "core/text/translation.h"
 #include "win/desktop/monitors.h"
 
 namespace tessera::app {
@@ -68,8 +69,8 @@ void LayoutGroup::Initialize(DisplayStyle systemStyle) {
 
 // The origin sub-menus offer the list's fixed entries only, as they are at the start.
 void LayoutGroup::BuildLayoutMenus() {
-    std::vector<std::wstring> origins{std::wstring(kTileOriginDefaultLabel)};
-    if (host_.Monitors().MonitorCount() >= 2) origins.emplace_back(kTileOriginEachMonitorLabel);
+    std::vector<std::wstring> origins{Tr(kTileOriginDefaultLabel)};
+    if (host_.Monitors().MonitorCount() >= 2) origins.push_back(Tr(kTileOriginEachMonitorLabel));
     menus_->BuildLayoutMenus(Entries(controls_.StyleList()), origins,
                              Entries(controls_.PositionList()));
     SyncLayoutMenus();

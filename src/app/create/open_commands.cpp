@@ -2,6 +2,7 @@
 // pasting. Files are read on a thread of the page, one after the other, and a tab whose
 // picture is still being read shows a stand-in and can be closed.
 #include "app/create_page.h"
+#include "core/text/translation.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/clipboard.h"
 #include "win/imaging/image_files.h"
@@ -113,7 +114,8 @@ void TApp_TOOLWallpaperCreate::WholePictureRead(const std::wstring& name,
         picture = std::move(result).Get();
     }
     if (!picture.read) {
-        win::ShowInfo(name + L"\r読み込めませんでした\r" + win::LoadFailureReason(picture.read));
+        win::ShowInfo(
+            Tr(L"%1\r読み込めませんでした\r%2", name, win::LoadFailureReason(picture.read)));
         RemovePage(page);
     } else {
         page->SetSourceImage(std::move(picture.pixels), std::move(picture.reduced));

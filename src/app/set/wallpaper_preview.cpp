@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/codecs/jpeg_scale.h"
+#include "core/text/translation.h"
 #include "core/zoom.h"
 #include "win/desktop/monitors.h"
 #include "win/desktop/wallpaper_compose.h"
@@ -17,7 +18,8 @@ WallpaperPreview::WallpaperPreview(ui::Component* owner, const TMyScreen& screen
     : screen_(screen), pane_(L"Wallpaper", owner) {}
 
 bool WallpaperPreview::Create(HWND parent, int bottomSpace) {
-    if (!pane_.Create(parent, L"ICON_WALLPAPER", L"[ 壁紙画像 ]", bottomSpace)) return false;
+    if (!pane_.Create(parent, L"ICON_WALLPAPER", L"[ " + Tr(L"壁紙画像") + L" ]", bottomSpace))
+        return false;
     Grid().SetBitmap(&composed_);
     return true;
 }
@@ -77,10 +79,8 @@ WallpaperDocument WallpaperPreview::Document(const std::wstring& path) const {
 }
 
 void WallpaperPreview::Renew() {
-    wchar_t caption[96];
-    std::swprintf(caption, std::size(caption), L"壁紙画像/元画像 (%dx%d/%dx%d)", composed_.Width(),
-                  composed_.Height(), loaded_.Width(), loaded_.Height());
-    pane_.Caption().SetText(caption);
+    pane_.Caption().SetText(Tr(L"壁紙画像/元画像 (%1x%2/%3x%4)", composed_.Width(),
+                               composed_.Height(), loaded_.Width(), loaded_.Height()));
     Grid().SettlePosition();
 }
 
