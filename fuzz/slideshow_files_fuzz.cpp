@@ -8,8 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/sets/display_configuration.h"
-#include "core/sets/set_values.h"
+#include "core/checked_lines.h"
 #include "core/slideshow/slideshow_plan.h"
 #include "core/slideshow/slideshow_settings_file.h"
 #include "core/slideshow/slideshow_state_file.h"
@@ -23,23 +22,7 @@ using tessera::fuzz::Check;
 
 // The text with the check the state's writer would give it.
 std::wstring Signed(std::wstring_view text) {
-    std::vector<std::wstring> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find(L'\n');
-        std::wstring_view line = text.substr(0, end);
-        if (line.ends_with(L'\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::wstring_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    std::uint64_t hash = Fnv1a64(L"");
-    std::wstring signedText;
-    for (const std::wstring& line : lines) {
-        hash = Fnv1a64(line + L"\n", hash);
-        signedText += line + L"\r\n";
-    }
-    return signedText + L"[Check]\r\nSum=" + Hex64Text(hash) + L"\r\n";
+    return CheckedText(TextLines(text));
 }
 
 void CheckSettings(const std::wstring& text) {

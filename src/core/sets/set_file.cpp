@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/checked_lines.h"
 #include "core/sets/set_values.h"
 #include "core/text/translation.h"
 
@@ -12,7 +13,6 @@ namespace tessera {
 namespace {
 
 constexpr std::wstring_view kFormat = L"1";
-constexpr std::wstring_view kCheckHeader = L"[Check]";
 constexpr std::int64_t kMaxMonitors = 64;
 constexpr std::int32_t kMaxBlankSide = 65535;
 
@@ -52,25 +52,6 @@ void AddMonitorLines(std::vector<std::wstring>& lines, const RememberedMonitor& 
     lines.push_back(L"BackgroundColor=" + ColorText(params.BackgroundColor));
     lines.push_back(L"OutsideColor=" + ColorText(params.OutsideColor));
     lines.push_back(L"Physical=" + std::wstring(remembered.physical ? L"1" : L"0"));
-}
-
-std::wstring SumOf(const std::vector<std::wstring>& lines) {
-    std::uint64_t hash = Fnv1a64(L"");
-    for (const std::wstring& line : lines) hash = Fnv1a64(line + L"\n", hash);
-    return Hex64Text(hash);
-}
-
-std::vector<std::wstring> SplitLines(std::wstring_view text) {
-    std::vector<std::wstring> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find(L'\n');
-        std::wstring_view line = text.substr(0, end);
-        if (line.ends_with(L'\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::wstring_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return lines;
 }
 
 // Thrown inside the parser with the reason; ParseSetFile turns it into its result.
@@ -221,26 +202,14 @@ std::wstring SetFileText(const WallpaperSet& set) {
     };
     for (std::size_t i = 0; i < set.monitors.size(); ++i)
         AddMonitorLines(lines, set.monitors[i], i + 1);
-    const std::wstring sum = SumOf(lines);
-    lines.push_back(std::wstring(kCheckHeader));
-    lines.push_back(L"Sum=" + sum);
-    std::wstring text;
-    for (const std::wstring& line : lines) text += line + L"\r\n";
-    return text;
+    return CheckedText(std::move(lines));
 }
 
-// The check comes first: a file cut short or changed is refused whatever it holds.
 std::variant<WallpaperSet, std::wstring> ParseSetFile(std::wstring_view text) {
-    std::vector<std::wstring> lines = SplitLines(text);
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    const bool checked = lines.size() >= 2 && lines[lines.size() - 2] == kCheckHeader &&
-                         lines.back().starts_with(L"Sum=") && lines.back().size() == 4 + 16;
-    if (!checked) return Tr(L"最後まで書かれていません");
-    const std::wstring sum = lines.back().substr(4);
-    lines.resize(lines.size() - 2);
-    if (sum != SumOf(lines)) return Tr(L"内容が壊れています");
+    auto lines = CheckedLines(text);
+    if (const auto* refusal = std::get_if<std::wstring>(&lines)) return *refusal;
     try {
-        return ReadSet(lines);
+        return ReadSet(std::get<std::vector<std::wstring>>(lines));
     } catch (const Damaged& damaged) {
         return damaged.reason;
     }

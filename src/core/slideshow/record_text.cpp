@@ -2,49 +2,10 @@
 
 #include <algorithm>
 
-#include "core/sets/display_configuration.h"
-#include "core/sets/set_values.h"
+#include "core/checked_lines.h"
 #include "core/text/translation.h"
 
 namespace tessera {
-namespace {
-
-constexpr std::wstring_view kCheckHeader = L"[Check]";
-constexpr std::wstring_view kSumKey = L"Sum=";
-
-std::wstring SumOf(const std::vector<std::wstring>& lines) {
-    std::uint64_t hash = Fnv1a64(L"");
-    for (const std::wstring& line : lines) hash = Fnv1a64(line + L"\n", hash);
-    return Hex64Text(hash);
-}
-
-std::vector<std::wstring> SplitLines(std::wstring_view text) {
-    std::vector<std::wstring> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find(L'\n');
-        std::wstring_view line = text.substr(0, end);
-        if (line.ends_with(L'\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::wstring_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
-// The check comes first: a text cut short or changed is refused whatever it holds.
-std::optional<std::wstring> CheckFailure(std::vector<std::wstring>& lines) {
-    const bool complete = lines.size() >= 2 && lines[lines.size() - 2] == kCheckHeader &&
-                          lines.back().starts_with(kSumKey) &&
-                          lines.back().size() == kSumKey.size() + 16;
-    if (!complete) return Tr(L"最後まで書かれていません");
-    const std::wstring sum = lines.back().substr(kSumKey.size());
-    lines.resize(lines.size() - 2);
-    if (sum != SumOf(lines)) return Tr(L"内容が壊れています");
-    return std::nullopt;
-}
-
-}  // namespace
 
 RecordWriter::RecordWriter(std::wstring comment) {
     lines_.push_back(L"; " + comment);
@@ -62,23 +23,17 @@ void RecordWriter::Add(std::wstring_view key, std::wstring_view value) {
 }
 
 std::wstring RecordWriter::Text(bool checked) const {
-    std::vector<std::wstring> lines = lines_;
-    if (checked) {
-        const std::wstring sum = SumOf(lines);
-        lines.emplace_back(kCheckHeader);
-        lines.push_back(std::wstring(kSumKey) + sum);
-    }
+    if (checked) return CheckedText(lines_);
     std::wstring text;
-    for (const std::wstring& line : lines) text += line + L"\r\n";
+    for (const std::wstring& line : lines_) text += line + L"\r\n";
     return text;
 }
 
 std::variant<std::vector<RecordSection>, std::wstring> ReadRecords(std::wstring_view text,
                                                                    bool checked) {
-    std::vector<std::wstring> lines = SplitLines(text);
-    if (checked) {
-        if (auto failure = CheckFailure(lines)) return *failure;
-    }
+    auto read = checked ? CheckedLines(text) : TextLines(text);
+    if (const auto* refusal = std::get_if<std::wstring>(&read)) return *refusal;
+    const auto& lines = std::get<std::vector<std::wstring>>(read);
     std::vector<RecordSection> sections;
     for (const std::wstring& line : lines) {
         if (line.empty() || line.starts_with(L';')) continue;
