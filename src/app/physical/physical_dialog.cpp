@@ -77,7 +77,7 @@ struct TApp_PhysicalLayout::FieldRow {
 std::function<void(TApp_PhysicalLayout&)> TApp_PhysicalLayout::onShown;
 
 TApp_PhysicalLayout::TApp_PhysicalLayout(PhysicalLayoutStart start)
-    : ui::Form(L"App_PhysicalLayout", &ui::Application()),
+    : ui::DialogForm(L"App_PhysicalLayout", &ui::Application()),
       screen_(start.screen),
       picture_(start.picture),
       position_(start.position),
@@ -229,48 +229,11 @@ std::optional<MmRect> TApp_PhysicalLayout::PictureOnDesk() const {
 std::optional<PhysicalLayoutChoice> TApp_PhysicalLayout::ShowModal() {
     if (!Handle() && !FormCreate())
         throw std::runtime_error("the physical layout dialog cannot be created");
-    {
-        // The owner is enabled again before the dialog hides, so that it becomes active.
-        const ui::ModalScope modal(Handle());
-        ShowWindow(Handle(), SW_SHOW);
-        SetFocus(canvas_.Handle());
-        accepted_.reset();
-        if (onShown) onShown(*this);
-        ui::RunModalLoop(Handle(), [this] { return accepted_.has_value(); });
-    }
-    ShowWindow(Handle(), SW_HIDE);
-    if (!accepted_.value_or(false)) return std::nullopt;
+    if (!RunModal(canvas_.Handle(), [this] {
+            if (onShown) onShown(*this);
+        }))
+        return std::nullopt;
     return PhysicalLayoutChoice{editor_.Desk(), use_.Checked()};
-}
-
-void TApp_PhysicalLayout::Finish(bool accepted) {
-    accepted_ = accepted;
-}
-
-// The dialog keys move the focus through this message in any window: an access key first
-// names its caption, then asks for the control after it.
-void TApp_PhysicalLayout::OnNextControl(WPARAM which, bool isWindow) {
-    const HWND next = isWindow ? reinterpret_cast<HWND>(which)
-                               : GetNextDlgTabItem(Handle(), GetFocus(), which != 0);
-    if (next) SetFocus(next);
-}
-
-void TApp_PhysicalLayout::OnDpiChanged(UINT dpi, const RECT* suggested) {
-    ui::Form::OnDpiChanged(dpi, suggested);
-    Layout();
-}
-
-LRESULT TApp_PhysicalLayout::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_COMMAND:
-            // Enter and Esc arrive as IDOK and IDCANCEL from the dialog keys.
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-                Finish(LOWORD(wParam) == IDOK);
-            return 0;
-        case WM_CLOSE: Finish(false); return 0;
-        case WM_NEXTDLGCTL: OnNextControl(wParam, LOWORD(lParam) != 0); return 0;
-        default: return ui::Form::HandleMessage(message, wParam, lParam);
-    }
 }
 
 std::optional<PhysicalLayoutChoice> ShowPhysicalLayout(PhysicalLayoutStart start) {

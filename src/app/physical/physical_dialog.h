@@ -21,7 +21,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/field_label.h"
 #include "ui/controls/label.h"
-#include "ui/form.h"
+#include "ui/dialog_form.h"
 #include "win/imaging/bitmap.h"
 
 namespace tessera::app {
@@ -41,7 +41,7 @@ struct PhysicalLayoutStart {
     ImagePosition position = ImagePosition::Default;
 };
 
-class TApp_PhysicalLayout : public ui::Form {
+class TApp_PhysicalLayout : public ui::DialogForm {
 public:
     explicit TApp_PhysicalLayout(PhysicalLayoutStart start);
     ~TApp_PhysicalLayout() override;
@@ -61,19 +61,13 @@ public:
     // Called once the dialog is up, before its message loop waits (tests drive it here).
     static std::function<void(TApp_PhysicalLayout&)> onShown;
 
-protected:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnDpiChanged(UINT dpi, const RECT* suggested) override;
-
 private:
     struct FieldRow;
     bool FormCreate();
     bool CreateFields();
-    void Layout();
+    void Layout() override;
     void FillFields();
     void FieldChanged(DeskField field);
-    void Finish(bool accepted);
-    void OnNextControl(WPARAM which, bool isWindow);
 
     const TMyScreen& screen_;
     const win::Bitmap& picture_;
@@ -91,7 +85,6 @@ private:
     ui::Button ok_{L"Button_OK", this};
     ui::Button cancel_{L"Button_Cancel", this};
     bool filling_ = false;  // the fields are being set from the desk
-    std::optional<bool> accepted_;
 };
 
 // Opens the dialog; the choice on OK.

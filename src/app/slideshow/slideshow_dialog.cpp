@@ -82,7 +82,7 @@ bool Add(ui::ComboBox& list, std::span<const wchar_t* const> entries) {
 std::function<void(TApp_SlideshowDialog&)> TApp_SlideshowDialog::onShown;
 
 TApp_SlideshowDialog::TApp_SlideshowDialog(const SlideshowSettings& settings, bool startsAtLogon)
-    : ui::Form(L"App_SlideshowSettings", &ui::Application()),
+    : ui::DialogForm(L"App_SlideshowSettings", &ui::Application()),
       settings_(settings),
       startsAtLogon_(startsAtLogon) {
     folderDialog_.Title = Tr(L"スライドショーの画像のフォルダー");
@@ -307,53 +307,17 @@ std::optional<SlideshowChoice> TApp_SlideshowDialog::ShowModal() {
     if (!Handle() && !FormCreate())
         throw std::runtime_error("the slideshow dialog cannot be created");
     std::optional<SlideshowSettings> chosen;
-    {
-        // The owner is enabled again before the dialog hides, so that it becomes active.
-        const ui::ModalScope modal(Handle());
-        ShowWindow(Handle(), SW_SHOW);
-        SetFocus(sourceKind_.Handle());
-        accepted_.reset();
-        if (onShown) onShown(*this);
-        while (!chosen) {
-            ui::RunModalLoop(Handle(), [this] { return accepted_.has_value(); });
-            if (!*accepted_) break;
+    const bool accepted = RunModal(
+        sourceKind_.Handle(),
+        [this] {
+            if (onShown) onShown(*this);
+        },
+        [&] {
             chosen = Read();
-            accepted_.reset();
-        }
-    }
-    ShowWindow(Handle(), SW_HIDE);
-    if (!chosen) return std::nullopt;
+            return chosen.has_value();
+        });
+    if (!accepted) return std::nullopt;
     return SlideshowChoice{*chosen, logon_.Checked()};
-}
-
-void TApp_SlideshowDialog::Finish(bool accepted) {
-    accepted_ = accepted;
-}
-
-// The dialog keys move the focus through this message in any window: an access key first
-// names its caption, then asks for the control after it.
-void TApp_SlideshowDialog::OnNextControl(WPARAM which, bool isWindow) {
-    const HWND next = isWindow ? reinterpret_cast<HWND>(which)
-                               : GetNextDlgTabItem(Handle(), GetFocus(), which != 0);
-    if (next) SetFocus(next);
-}
-
-void TApp_SlideshowDialog::OnDpiChanged(UINT dpi, const RECT* suggested) {
-    ui::Form::OnDpiChanged(dpi, suggested);
-    Layout();
-}
-
-LRESULT TApp_SlideshowDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_COMMAND:
-            // Enter and Esc arrive as IDOK and IDCANCEL from the dialog keys.
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
-                Finish(LOWORD(wParam) == IDOK);
-            return 0;
-        case WM_CLOSE: Finish(false); return 0;
-        case WM_NEXTDLGCTL: OnNextControl(wParam, LOWORD(lParam) != 0); return 0;
-        default: return ui::Form::HandleMessage(message, wParam, lParam);
-    }
 }
 
 std::optional<SlideshowChoice> ShowSlideshowDialog(const SlideshowSettings& settings,

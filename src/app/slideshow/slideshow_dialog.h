@@ -17,7 +17,7 @@
 #include "ui/controls/edit_box.h"
 #include "ui/controls/field_label.h"
 #include "ui/controls/label.h"
-#include "ui/form.h"
+#include "ui/dialog_form.h"
 #include "win/dialogs/folder_dialog.h"
 
 namespace tessera::app {
@@ -27,7 +27,7 @@ struct SlideshowChoice {
     bool startAtLogon = false;
 };
 
-class TApp_SlideshowDialog : public ui::Form {
+class TApp_SlideshowDialog : public ui::DialogForm {
 public:
     TApp_SlideshowDialog(const SlideshowSettings& settings, bool startsAtLogon);
 
@@ -53,23 +53,17 @@ public:
     // Called once the dialog is up, before its message loop waits (tests drive it here).
     static std::function<void(TApp_SlideshowDialog&)> onShown;
 
-protected:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnDpiChanged(UINT dpi, const RECT* suggested) override;
-
 private:
     struct Row;
     bool FormCreate();
     bool CreateRows();
     bool CreateChoices();
     void Fill();
-    void Layout();
+    void Layout() override;
     void SyncEnabled();
     void AddFolder();
     // The settings of the fields; a message for a field that is wrong, which gets the focus.
     std::optional<SlideshowSettings> Read();
-    void Finish(bool accepted);
-    void OnNextControl(WPARAM which, bool isWindow);
 
     SlideshowSettings settings_;
     bool startsAtLogon_;
@@ -106,7 +100,6 @@ private:
     ui::Button ok_{L"Button_OK", this};
     ui::Button cancel_{L"Button_Cancel", this};
     win::TMyOpenFolderDialog folderDialog_;
-    std::optional<bool> accepted_;
 };
 
 // Opens the dialog; the choice on OK.
