@@ -19,6 +19,7 @@
 #include "win/desktop/wallpaper_compose.h"
 #include "win/desktop/wallpaper_image.h"
 #include "win/files/file_kind.h"
+#include "win/files/full_path.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
 #include "win/sets/publish.h"
@@ -32,17 +33,6 @@ std::wstring Describe(const Rect& r) {
     return L"(" + std::to_wstring(r.left) + L", " + std::to_wstring(r.top) + L")-(" +
            std::to_wstring(r.right) + L", " + std::to_wstring(r.bottom) + L")  " +
            std::to_wstring(r.Width()) + L" x " + std::to_wstring(r.Height());
-}
-
-// The wallpaper is registered by full path: the system does not know our working folder.
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
 }
 
 // Coordinates are physical pixels only for a per-monitor aware process; the others see
@@ -62,7 +52,7 @@ void ShowPicture(win::WallpaperImage& wallpaper, const Picture& picture, const T
     if (!win::IsFile(picture.path))
         throw CliError(Tr(L"ファイルが見つかりません: %1", picture.path), kExitFailed);
     // Remembered by its full path: a later follow may run in another folder.
-    const MonitorRecipe recipe{.source = PictureSource::File(FullPath(picture.path)),
+    const MonitorRecipe recipe{.source = PictureSource::File(win::FullPath(picture.path)),
                                .params = picture.params};
     win::Bitmap composed;
     const win::LoadResult read = win::ComposeRecipe(composed, recipe, screen);
@@ -121,7 +111,7 @@ void TellPublished(const win::PublishResult& result) {
 void SetComposedWallpaper(const win::WallpaperImage& wallpaper, const TMyScreen& screen,
                           TileAnchor anchor, const std::wstring& path,
                           const win::PublishTicket& ticket) {
-    const std::wstring full = FullPath(path);
+    const std::wstring full = win::FullPath(path);
     const std::wstring written = codecs::BmpFileName(full);
     const win::PublishResult result = PublishWallpaper(
         wallpaper, screen, win::FileImageTarget{.path = written, .anchor = anchor}, ticket, true);
@@ -219,7 +209,7 @@ int RunSet(const SetRequest& request) {
     const win::PublishTicket ticket = win::PublishTicket::Take();
     if (!win::IsFile(request.path))
         throw CliError(Tr(L"ファイルが見つかりません: %1", request.path), kExitFailed);
-    const std::wstring full = FullPath(request.path);
+    const std::wstring full = win::FullPath(request.path);
     const TMyScreen screen(win::EnumerateMonitors);
     win::WallpaperImage shown;
     shown.Reset(screen, request.color);

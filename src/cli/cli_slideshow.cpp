@@ -9,6 +9,7 @@
 #include "resident/slideshow_actions.h"
 #include "resident/slideshow_commands.h"
 #include "win/files/file_kind.h"
+#include "win/files/full_path.h"
 #include "win/system/program_identity.h"
 
 namespace tessera::cli {
@@ -29,22 +30,12 @@ resident::SlideshowCommands Commands() {
     return {SettingsFileName(), win::ProgramPath()};
 }
 
-std::wstring FullPath(const std::wstring& path) {
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size) return path;
-    full.resize(length);
-    return full;
-}
-
 // The resident reads the sources from another folder: they are stored as full paths, and
 // one that is neither a folder nor a file is refused now rather than at every change.
 std::vector<std::wstring> CheckedSources(const std::vector<std::wstring>& sources) {
     std::vector<std::wstring> full;
     for (const std::wstring& source : sources) {
-        full.push_back(FullPath(source));
+        full.push_back(win::FullPath(source));
         if (!win::IsFolder(full.back()) && !win::IsFile(full.back()))
             throw CliError(Tr(L"フォルダーもファイルも見つかりません: %1", source), kExitFailed);
     }

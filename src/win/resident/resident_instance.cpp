@@ -1,6 +1,6 @@
 #include "win/resident/resident_instance.h"
 
-#include "win/system/logon_start.h"
+#include "win/system/background_start.h"
 
 namespace tessera::win {
 namespace {
@@ -29,14 +29,8 @@ bool StartResident(const std::wstring& program, const std::wstring& arguments) {
     const UniqueKernelHandle listening(CreateEventW(nullptr, TRUE, FALSE, kListeningEvent));
     if (!listening) return false;
     ResetEvent(listening.get());
-    std::wstring command = QuotedCommand(program, arguments);
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
-                        CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
-                        &process))
-        return false;
-    const UniqueKernelHandle thread(process.hThread), handle(process.hProcess);
+    const UniqueKernelHandle handle = StartWithoutConsole(program, arguments);
+    if (!handle) return false;
     const HANDLE waited[] = {listening.get(), handle.get()};
     return WaitForMultipleObjects(2, waited, FALSE, kListenMs) == WAIT_OBJECT_0;
 }

@@ -12,19 +12,23 @@ namespace {
 class ProcessStarter : public BackgroundStarter {
 public:
     bool Start(const std::wstring& program, const std::wstring& arguments) override {
-        std::wstring command = QuotedCommand(program, arguments);
-        STARTUPINFOW startup{sizeof startup};
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
-                            CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
-                            &process))
-            return false;
-        const UniqueKernelHandle thread(process.hThread), handle(process.hProcess);
-        return true;
+        return static_cast<bool>(StartWithoutConsole(program, arguments));
     }
 };
 
 }  // namespace
+
+UniqueKernelHandle StartWithoutConsole(const std::wstring& program, const std::wstring& arguments) {
+    std::wstring command = QuotedCommand(program, arguments);
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
+                        CREATE_NO_WINDOW | CREATE_NEW_PROCESS_GROUP, nullptr, nullptr, &startup,
+                        &process))
+        return UniqueKernelHandle(nullptr);
+    const UniqueKernelHandle thread(process.hThread);
+    return UniqueKernelHandle(process.hProcess);
+}
 
 bool StartInBackground(const std::wstring& program, const std::wstring& arguments) {
     static ProcessStarter system;
