@@ -4,22 +4,10 @@
 
 #include "support/japanese_text.h"
 #include "support/program_runs.h"
+#include "support/windows_helpers.h"
 
 namespace tessera::testing {
 namespace {
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 void AddComboEntries(HWND combo, std::vector<ShownText>& texts) {
     const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
@@ -48,11 +36,11 @@ void AddTabCaptions(HWND tabs, std::vector<ShownText>& texts) {
 
 // A combo box's own edit field shows its selection, which the entries cover.
 void AddWindow(HWND window, std::vector<ShownText>& texts) {
-    const std::wstring kind = ClassOf(window);
+    const std::wstring kind = WindowClassOf(window);
     if (kind == WC_COMBOBOXW) return AddComboEntries(window, texts);
     if (kind == WC_TABCONTROLW) return AddTabCaptions(window, texts);
     if (kind == WC_LISTBOXW || kind == WC_EDITW) return;
-    const std::wstring text = TextOf(window);
+    const std::wstring text = WindowTextOf(window);
     if (!text.empty()) texts.push_back({kind, text});
 }
 

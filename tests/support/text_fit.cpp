@@ -4,23 +4,11 @@
 
 #include <algorithm>
 
+#include "support/windows_helpers.h"
 #include "win/system/handles.h"
 
 namespace tessera::testing {
 namespace {
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 SIZE Measure(HWND control, const std::wstring& text, UINT format) {
     const win::WindowDc dc(control);
@@ -45,16 +33,16 @@ public:
     explicit Checker(HWND root) : root_(root) {}
 
     void Check(HWND window) {
-        const std::wstring kind = ClassOf(window);
+        const std::wstring kind = WindowClassOf(window);
         const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
         if (kind == WC_STATICW && (style & SS_TYPEMASK) != SS_ICON) {
             // A label without SS_NOPREFIX shows "&" as the underline of its access key.
             const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
-            Fit(window, kind, TextOf(window), prefix, Visible(window, ClientSizeOf(window)));
+            Fit(window, kind, WindowTextOf(window), prefix, Visible(window, ClientSizeOf(window)));
         } else if (kind == WC_BUTTONW) {
             const SIZE client = Visible(window, ClientSizeOf(window));
             const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-            Fit(window, kind, TextOf(window), 0, {client.cx - 2 * edges, client.cy - edges});
+            Fit(window, kind, WindowTextOf(window), 0, {client.cx - 2 * edges, client.cy - edges});
         } else if (kind == WC_COMBOBOXW) {
             CheckCombo(window, style);
         } else if (kind == WC_TABCONTROLW) {

@@ -92,6 +92,19 @@ bool PumpUntil(const std::function<bool()>& done) {
     }
 }
 
+std::wstring WindowClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring WindowTextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 Rect WindowRect(HWND window) {
     RECT r{};
     GetWindowRect(window, &r);

@@ -35,6 +35,9 @@ void PumpMessages();
 // went by first.
 bool PumpUntil(const std::function<bool()>& done);
 Rect WindowRect(HWND window);
+// The window's class name and its text (a control's caption).
+std::wstring WindowClassOf(HWND window);
+std::wstring WindowTextOf(HWND window);
 // A visible top-level window for the controls under test to sit on.
 win::UniqueWindow CreateTestFrame(const Rect& bounds);
 // Posts WM_DROPFILES to a window as the shell does: a DROPFILES block with the names.
