@@ -12,24 +12,16 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/main_window.h"
 #include "app/program.h"
-#include "core/codecs/jpeg_codec.h"
+#include "creation_page_bench.h"
 #include "win/desktop/monitors.h"
-#include "win/desktop/registry.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/desktop/tile_anchor.h"
 #include "win/desktop/wallpaper_compose.h"
-#include "win/dialogs/dialog_seam.h"
-#include "win/files/atomic_file.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/bitmap_operations.h"
 #include "win/imaging/image_files.h"
@@ -40,16 +32,12 @@ namespace {
 using tessera::app::CreateCommand;
 using tessera::app::PageCommand;
 using tessera::app::TApp_TOOLWallpaperCreate;
+using tessera::bench::PaintNow;
+using tessera::bench::Seconds;
+using tessera::bench::Timing;
 namespace win = tessera::win;
 
-constexpr int kPhotoWidth = 6000;
-constexpr int kPhotoHeight = 4000;
 constexpr int kRuns = 7;
-
-double Seconds() {
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
 
 // The memory the process has committed, its own and mapped (bitmaps live in sections).
 double CommittedMegabytes() {
@@ -62,44 +50,6 @@ double CommittedMegabytes() {
     return static_cast<double>(committed) / (1024.0 * 1024.0);
 }
 
-// Waves of colour with a fine ripple, so that the JPEG decodes as slowly as a photo.
-void WritePhoto(const std::wstring& path) {
-    tessera::PixelImage photo(kPhotoWidth, kPhotoHeight);
-    const tessera::Bgr24View pixels = photo.View();
-    for (int y = 0; y < kPhotoHeight; ++y) {
-        for (int x = 0; x < kPhotoWidth; ++x) {
-            std::uint8_t* p = pixels.At(x, y);
-            const double ripple = 12.0 * std::sin(x * 0.9) * std::cos(y * 0.7);
-            p[0] = static_cast<std::uint8_t>(128 + 100 * std::sin(x / 700.0) + ripple);
-            p[1] = static_cast<std::uint8_t>(128 + 100 * std::cos(y / 500.0) + ripple);
-            p[2] = static_cast<std::uint8_t>(128 + 100 * std::sin((x + y) / 900.0) - ripple);
-        }
-    }
-    const auto jpeg = tessera::codecs::EncodeJpeg(pixels, 90);
-    if (!jpeg || !tessera::win::WriteFileAtomically(path, jpeg->data(), jpeg->size())) {
-        std::printf("cannot write the test photo\n");
-        std::exit(1);
-    }
-}
-
-// Paints the window now, as the first paint after a change does.
-void PaintNow(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-}
-
-// The machine may be busy with other work: every figure is the best and the median of
-// several runs.
-struct Timing {
-    std::vector<double> runs;
-    void Add(double seconds) { runs.push_back(seconds * 1e3); }
-    void Print(const char* what) {
-        std::sort(runs.begin(), runs.end());
-        std::printf("  %-34s best %6.1f ms  median %6.1f ms\n", what, runs.front(),
-                    runs[runs.size() / 2]);
-    }
-};
-
 void TimeStyleChanges(TApp_TOOLWallpaperCreate& page) {
     tessera::ui::ComboBox& styles = page.Layout().Controls().StyleList();
     const HWND grid = page.ActiveImagePage()->MonitorGrid().Handle();
@@ -108,10 +58,12 @@ void TimeStyleChanges(TApp_TOOLWallpaperCreate& page) {
         for (int run = 0; run < kRuns; ++run) {
             styles.SetSelectedIndex(style == 0 ? 1 : 0);
             page.Layout().ComboBox_SelStyleSelect();
+            tessera::bench::WaitUntilSettled(page);
             PaintNow(grid);
             const double start = Seconds();
             styles.SetSelectedIndex(style);
             page.Layout().ComboBox_SelStyleSelect();
+            tessera::bench::WaitUntilSettled(page);
             const double composed = Seconds();
             PaintNow(grid);
             const double end = Seconds();
@@ -145,54 +97,13 @@ void TimeZoomSteps(TApp_TOOLWallpaperCreate& page, tessera::ui::PreviewGrid& gri
     timing.Print(what.c_str());
 }
 
-// Confirms every save dialog with one name, so that the commands run without a person.
-class FixedSaveAnswer : public win::DialogRunner {
-public:
-    explicit FixedSaveAnswer(std::wstring name) : name_(std::move(name)) {}
-    bool RunOpen(OPENFILENAMEW&) override { return false; }
-    bool RunSave(OPENFILENAMEW& record) override {
-        if (name_.size() + 1 > record.nMaxFile) return false;
-        std::copy(name_.begin(), name_.end(), record.lpstrFile);
-        record.lpstrFile[name_.size()] = L'\0';
-        return true;
-    }
-    std::optional<std::wstring> RunFolder(BROWSEINFOW&) override { return std::nullopt; }
-    bool RunColor(CHOOSECOLORW&) override { return false; }
-
-private:
-    std::wstring name_;
-};
-
-// The desktop values a registration writes, put back as they were.
-class DesktopSettingsKeeper {
-public:
-    DesktopSettingsKeeper() : wallpaper_(win::GetWallpaperFileName()) {
-        for (const wchar_t* name : kNames)
-            values_.push_back(win::ReadRegString(HKEY_CURRENT_USER, win::kDesktopKey, name));
-    }
-    ~DesktopSettingsKeeper() {
-        for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (values_[i])
-                win::WriteRegString(HKEY_CURRENT_USER, win::kDesktopKey, kNames[i], *values_[i]);
-        }
-        SystemParametersInfoW(SPI_SETDESKWALLPAPER, 0, wallpaper_.data(), SPIF_UPDATEINIFILE);
-    }
-
-private:
-    static constexpr const wchar_t* kNames[] = {L"TileWallpaper", L"WallpaperStyle",
-                                                L"WallpaperOriginX", L"WallpaperOriginY"};
-    std::wstring wallpaper_;
-    std::vector<std::optional<std::wstring>> values_;
-};
-
 // The photo into a new tab until its monitor image is painted; each run's tab goes again.
 void TimeOpeningIntoANewTab(TApp_TOOLWallpaperCreate& page, const std::wstring& photo,
                             HWND window) {
     Timing timing;
     for (int run = 0; run < kRuns; ++run) {
         const double start = Seconds();
-        if (!page.OpenImagePage(page.NewImageTab(), photo)) std::exit(1);
-        page.UpdateTabActions();
+        if (!tessera::bench::OpenPhoto(page, photo)) std::exit(1);
         PaintNow(window);
         timing.Add(Seconds() - start);
         if (run + 1 == kRuns) break;
@@ -204,9 +115,9 @@ void TimeOpeningIntoANewTab(TApp_TOOLWallpaperCreate& page, const std::wstring& 
 
 // The whole command as the user runs it, then its three steps alone.
 void TimeSetWallpaper(TApp_TOOLWallpaperCreate& page, const std::wstring& file) {
-    FixedSaveAnswer answer(file);
+    tessera::bench::FixedDialogAnswers answer(file);
     const win::ScopedDialogRunner runner(answer);
-    const DesktopSettingsKeeper keeper;
+    const tessera::bench::DesktopSettingsKeeper keeper;
     const win::Bitmap& wallpaper = page.Wallpaper().Bitmap();
     Timing command, write, listing, registration;
     for (int run = 0; run < kRuns; ++run) {
@@ -240,6 +151,7 @@ void TimeThreeMonitors(TApp_TOOLWallpaperCreate& page, const std::wstring& photo
     std::printf("three monitors, desktop 9600 x 2160 (two 3840 x 2160, one 1920 x 1080):\n");
     TimeOpeningIntoANewTab(page, photo, window);
     page.ApplyMonitorImage(-1);
+    tessera::bench::WaitUntilSettled(page);
     const std::wstring file = temp + L"tessera_bench_wallpaper.bmp";
     TimeSetWallpaper(page, file);
     DeleteFileW(file.c_str());
@@ -250,11 +162,9 @@ void TimeThreeMonitors(TApp_TOOLWallpaperCreate& page, const std::wstring& photo
 int main() {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring photo = argc > 1 ? argv[1] : std::wstring(temp) + L"tessera_bench_24mp.jpg";
+    const std::wstring temp = tessera::bench::TempFolder();
+    const std::wstring photo = tessera::bench::BenchPhoto(argc, argv);
     LocalFree(argv);
-    if (GetFileAttributesW(photo.c_str()) == INVALID_FILE_ATTRIBUTES) WritePhoto(photo);
 
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_BAR_CLASSES};
@@ -264,8 +174,8 @@ int main() {
     tessera::app::TApp_TOOLWallpaper window(
         tessera::FixedMonitorSource({{0, 0, 3840, 2160}, {3840, 0, 7680, 2160}}));
     window.postQuitOnDestroy = false;
-    window.SetSettingsFileName(std::wstring(temp) + L"tessera_bench.ini");
-    window.SetListFileName(std::wstring(temp) + L"tessera_bench.list");
+    window.SetSettingsFileName(temp + L"tessera_bench.ini");
+    window.SetListFileName(temp + L"tessera_bench.list");
     if (!window.Create()) return 1;
     MoveWindow(window.Handle(), 0, 0, 1280, 960, TRUE);
     window.Show();
@@ -274,8 +184,7 @@ int main() {
 
     const double before = CommittedMegabytes();
     const double start = Seconds();
-    if (!page.OpenImagePage(page.NewImageTab(), photo)) return 1;
-    page.UpdateTabActions();
+    if (!tessera::bench::OpenPhoto(page, photo)) return 1;
     PaintNow(window.Handle());
     const double opened = Seconds() - start;
     const double tab = CommittedMegabytes() - before;
@@ -294,6 +203,7 @@ int main() {
     // The wallpaper image as large as the desktop, every monitor applied.
     tessera::win::SetBitmapSize(page.Wallpaper().Bitmap(), 7680, 2160);
     page.ApplyMonitorImage(-1);
+    tessera::bench::WaitUntilSettled(page);
 
     std::printf("style change (recompose + first paint of the monitor preview):\n");
     TimeStyleChanges(page);
@@ -301,10 +211,10 @@ int main() {
     TimeZoomSteps(page, page.ActiveImagePage()->SourceGrid(), "source");
     TimeZoomSteps(page, page.ActiveImagePage()->MonitorGrid(), "monitor");
     TimeZoomSteps(page, page.WallpaperPane().Grid(), "wallpaper");
-    TimeThreeMonitors(page, photo, window.Handle(), std::wstring(temp));
+    TimeThreeMonitors(page, photo, window.Handle(), temp);
     DestroyWindow(window.Handle());
-    DeleteFileW((std::wstring(temp) + L"tessera_bench.ini").c_str());
-    DeleteFileW((std::wstring(temp) + L"tessera_bench.list").c_str());
+    DeleteFileW((temp + L"tessera_bench.ini").c_str());
+    DeleteFileW((temp + L"tessera_bench.list").c_str());
     CoUninitialize();
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the composition benchmark beside vipsthumbnail on the same 24-megapixel photo:
 # our whole pipeline (decode, compose on 9600 x 2160, file image, BMP) against a
-# cover-resize of the photo to 3840 x 2160 by vipsthumbnail. Then decodes the photo saved
-# as PNG and as WebP (by vips) with our decoders and with vips. Prints each and the ratios.
+# cover-resize of the photo to 3840 x 2160 by vipsthumbnail, and against the bare decode of
+# the photo. Then decodes the photo saved as PNG and as WebP (by vips) with our decoders and
+# with vips. Prints each and the ratios (medians: the machine is shared, so its load counts).
 # Usage: scripts/bench-vips.sh   (TESSERA_BUILD_DIR chooses the build tree, as for test.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,19 +29,23 @@ wine_session_start
 photo=$build_dir/bench-photo-24mp.jpg
 report=$work/ours.txt
 (cd "$build_dir/win/bench" && "$WINE" "$build_dir/win/bench/compose_bench.exe" "Z:${photo//\//\\}") | tee "$report"
-ours=$(tr -d '\r' <"$report" | sed -n 's/^best total: \([0-9.]*\) s$/\1/p')
+ours=$(tr -d '\r' <"$report" | sed -n 's/^median total: \([0-9.]*\) s$/\1/p')
+decode=$(tr -d '\r' <"$report" | sed -n 's/^median bare decode: \([0-9.]*\) s$/\1/p')
 
-# Wall time of each vipsthumbnail run; the best counts, as for ours.
-best=
+# Wall time of each vipsthumbnail run; the median counts, as for ours.
+walls=()
 TIMEFORMAT='%R'
-for run in 1 2 3; do
+for run in 1 2 3 4 5; do
   wall=$( { time vipsthumbnail "$photo" --size 3840x2160 --smartcrop centre -o "$work/thumb.jpg[Q=90]"; } 2>&1 )
   printf 'vipsthumbnail run %d: %.3f s\n' "$run" "$wall"
-  if [ -z "$best" ] || awk -v w="$wall" -v b="$best" 'BEGIN { exit !(w < b) }'; then best=$wall; fi
+  walls+=("$wall")
 done
-printf '\nours (whole pipeline, best of 3):        %.3f s\n' "$ours"
-printf 'vipsthumbnail (cover-resize, best of 3): %.3f s\n' "$best"
-awk -v o="$ours" -v v="$best" 'BEGIN { printf "ratio ours / vipsthumbnail:              %.2f\n", o / v }'
+vips=$(printf '%s\n' "${walls[@]}" | sort -n | sed -n 3p)
+printf '\nours (whole pipeline, median of 5):        %.3f s\n' "$ours"
+printf 'our bare decode of the photo (median of 5): %.3f s\n' "$decode"
+printf 'vipsthumbnail (cover-resize, median of 5): %.3f s\n' "$vips"
+awk -v o="$ours" -v v="$vips" 'BEGIN { printf "ratio ours / vipsthumbnail:                %.2f\n", o / v }'
+awk -v o="$ours" -v d="$decode" 'BEGIN { printf "ratio ours / bare decode:                  %.2f\n", o / d }'
 
 # Decoding alone: the photo as PNG and as lossy WebP, made by vips once; vips decodes each
 # fully (its average of every pixel), ours into a 24-bit bitmap.

@@ -24,7 +24,6 @@ using enum CreateCommand;
 constexpr int kTabAreaHeight = 172;  // the design height of PageControl1
 constexpr int kLeastTabAreaHeight = 48;
 constexpr int kSplitterHeight = 7;
-constexpr int kBlankImageSize = 300;
 
 // The commands that need an image page, enabled together with saving the source.
 constexpr CreateCommand kImagePageCommands[] = {
@@ -82,8 +81,11 @@ void TApp_TOOLWallpaperCreate::BindCommands() {
     Bind(FileClose, &Self::Action_FileCloseExecute);
     Bind(FileReloadMonitorInfo, &Self::Action_FileReloadMonitorInfoExecute);
     // One handler saves for and sets as wallpaper, told which command ran.
-    for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs})
-        ActionFor(sender).onExecute = [this, sender] { Action_FileSetWallpaperExecute(sender); };
+    for (CreateCommand sender : {FileSetWallpaper, FileSaveWallpaperAs}) {
+        ActionFor(sender).onExecute = [this, sender] {
+            AfterComposing([this, sender] { Action_FileSetWallpaperExecute(sender); });
+        };
+    }
     Bind(FileSaveSourceAs, &Self::Action_FileSaveSourceAsExecute);
     Bind(EditCopyWallpaper, &Self::Action_EditCopyWallpaperExecute);
     Bind(EditCopySource, &Self::Action_EditCopySourceExecute);
@@ -255,88 +257,10 @@ void TApp_TOOLWallpaperCreate::PageControl1Change() {
     if (hasPage) layout_->SyncLayoutMenus();
 }
 
-TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::CreateImagePage(int tab, win::Bitmap bitmap) {
-    if (bitmap.Empty()) {
-        tabs_.Remove(tab);
-        return nullptr;
-    }
-    auto page = std::make_unique<TApp_TOOLWallpaperChild>(Owner() ? Owner() : this,
-                                                          static_cast<ImagePageHost&>(*this));
-    Require(page->Create(tabs_.Sheet(tab).Handle()), "an image page cannot be created");
-    page->SourceImage() = std::move(bitmap);
-    page->SetSource(PictureSource::Pixels());
-    page->SourceImageChanged();
-    page->SetPopupMenus(*sourceMenu_, *monitorMenu_);
-    TApp_TOOLWallpaperChild& created = *page;
-    tabs_.SetPage(tab, std::move(page));
-    layout_->ComboBox_SelStyleSelect();
-    return &created;
-}
-
-// A picture's transparent parts take the colour the colour list shows as it is opened.
-TApp_TOOLWallpaperChild* TApp_TOOLWallpaperCreate::OpenImagePage(int tab,
-                                                                 const std::wstring& name) {
-    win::Bitmap image;
-    if (name == kBlankImageName) {
-        win::SetBitmapSize(image, kBlankImageSize, kBlankImageSize);
-        win::FillBitmap(image, kDesktopBackgroundRef, false);
-    } else if (const win::LoadResult read =
-                   win::ReadImageFile(image, name, layout_->Controls().ColorList().SelectedColor());
-               !read) {
-        if (!name.empty())
-            win::ShowInfo(name + L"\r読み込めませんでした\r" + win::LoadFailureReason(read));
-        tabs_.Remove(tab);
-        return nullptr;
-    }
-    TApp_TOOLWallpaperChild* page = CreateImagePage(tab, std::move(image));
-    if (!page) return nullptr;
-    page->SetSourceFileName(name);
-    page->SetSource(name == kBlankImageName
-                        ? PictureSource::Blank(win::ResolveColor(kDesktopBackgroundRef),
-                                               {kBlankImageSize, kBlankImageSize})
-                        : PictureSource::File(name));
-    return page;
-}
-
-// Every chosen file gets a tab of its own; the last one that loads stays active.
-void TApp_TOOLWallpaperCreate::Action_FileOpenBmpExecute() {
-    if (CreateDialogs::Choose(dialogs_.Dialog_Open)) {
-        ResetLayoutControls();
-        const TMyWStrings& files = dialogs_.Dialog_Open.Files();
-        for (int i = 0; i < files.Count(); ++i) OpenImagePage(NewImageTab(), files.Get(i));
-    }
-    UpdateTabActions();
-}
-
-// The blank image is always in the desktop colour.
-void TApp_TOOLWallpaperCreate::Action_FileNewBackgroundExecute() {
-    ResetLayoutControls();
-    OpenImagePage(NewImageTab(), kBlankImageName);
-    UpdateTabActions();
-}
-
-void TApp_TOOLWallpaperCreate::Action_EditPasteExecute() {
-    if (!IsClipboardFormatAvailable(CF_BITMAP)) return;
-    win::Bitmap image;
-    if (win::PasteBitmap(image)) {
-        ResetLayoutControls();
-        CreateImagePage(NewImageTab(), std::move(image));
-    }
-    UpdateTabActions();
-}
-
-void TApp_TOOLWallpaperCreate::OnDropFiles(const std::vector<std::wstring>& names) {
-    for (const std::wstring& name : names) {
-        ResetLayoutControls();
-        OpenImagePage(NewImageTab(), name);
-    }
-    UpdateTabActions();
-}
-
 // The close glyph comes here too. A preview that had the focus may have gone with the tab.
 void TApp_TOOLWallpaperCreate::Action_FileCloseExecute() {
     const int active = tabs_.ActiveIndex();
-    if (active >= 0 && ConfirmClose(active)) tabs_.Remove(active);
+    if (active >= 0 && ConfirmClose(active)) RemovePage(tabs_.PageAt(active));
     UpdateTabActions();
     InvalidateRect(tabs_.PageControl().Handle(), nullptr, TRUE);
     PreviewFocusChanged(ZoomTarget() != nullptr);
@@ -348,11 +272,48 @@ bool TApp_TOOLWallpaperCreate::ConfirmClose(int tab) const {
     return win::AskYesNo(tabs_.Caption(tab) + L" を閉じます\rよろしいですか") == IDYES;
 }
 
+// The apply goes with the page when its tab closes first.
 void TApp_TOOLWallpaperCreate::ApplyMonitorImage(int index) {
     TApp_TOOLWallpaperChild* page = ActiveImagePage();
     if (!page) return;
-    wallpaper_.Show(index, page->Recipe(), page->MonitorImage(), Screen());
-    wallpaperPane_.Grid().Refresh();
+    page->WhenComposed([this, page, index] {
+        wallpaper_.Show(index, page->Recipe(), page->MonitorImage(), Screen());
+        wallpaperPane_.Grid().Refresh();
+    });
+}
+
+bool TApp_TOOLWallpaperCreate::Busy() const {
+    if (reader_.Running() || !waitingFiles_.empty()) return true;
+    for (int i = 0; i < tabs_.Count(); ++i) {
+        if (const TApp_TOOLWallpaperChild* page = tabs_.PageAt(i); page && page->Composing())
+            return true;
+    }
+    return false;
+}
+
+bool TApp_TOOLWallpaperCreate::Settled() const {
+    return !Busy() && writer_.Idle() && waitingCommands_.empty();
+}
+
+// Commands run in the order given: one asked for while others wait runs after them.
+void TApp_TOOLWallpaperCreate::AfterComposing(std::function<void()> command) {
+    if (!Busy() && waitingCommands_.empty()) return command();
+    waitingCommands_.push_back(std::move(command));
+}
+
+// The commands run once the completion that reported has returned, and its applies with it.
+void TApp_TOOLWallpaperCreate::MonitorImageComposed() {
+    if (!waitingCommands_.empty()) Work().WhenIdle([this] { RunWaitingCommands(); });
+}
+
+// One after the other, each once the work the one before started is done: a composition
+// still running reports again when it is.
+void TApp_TOOLWallpaperCreate::RunWaitingCommands() {
+    while (!waitingCommands_.empty() && !Busy()) {
+        const std::function<void()> command = std::move(waitingCommands_.front());
+        waitingCommands_.pop_front();
+        command();
+    }
 }
 
 void TApp_TOOLWallpaperCreate::PaintWallpaperOutsideMonitors() {

@@ -4,6 +4,8 @@
 // its start-up and the wiring of its parts in app/create/.
 #include <windows.h>
 
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +17,13 @@
 #include "app/create/image_tabs.h"
 #include "app/create/layout_group.h"
 #include "app/create/physical_settings.h"
+#include "app/create/picture_reading.h"
 #include "app/create/program_launcher.h"
 #include "app/page.h"
 #include "ui/preview_pane.h"
+#include "ui/serial_task_queue.h"
 #include "ui/splitter.h"
+#include "ui/task_runner.h"
 #include "win/desktop/wallpaper_image.h"
 #include "win/imaging/bitmap.h"
 
@@ -75,11 +80,16 @@ public:
     void UpdateTabActions();
     // The tab's image page with a copy of the bitmap; a bitmap without size frees the tab.
     TApp_TOOLWallpaperChild* CreateImagePage(int tab, win::Bitmap bitmap);
-    // The tab's image page with the file (or the blank image); a file that cannot be read
-    // is reported and frees the tab.
-    TApp_TOOLWallpaperChild* OpenImagePage(int tab, const std::wstring& name);
-    // Copies the active page's monitor image into the wallpaper image; -1: every monitor.
+    // Opens the files (or the blank image) one after the other, each in a new tab that
+    // becomes active, read on a thread of the page; a file that cannot be read is
+    // reported and frees its tab.
+    void OpenImageFiles(const std::vector<std::wstring>& names);
+    // Copies the active page's monitor image into the wallpaper image once it is exact;
+    // -1: every monitor.
     void ApplyMonitorImage(int index) override;
+    // No picture is being read, no tab's monitor image composed, no wallpaper file saved,
+    // and every apply and command that waited for them has run.
+    bool Settled() const;
     void PageControl1Change();
 
     ImageTabs& Tabs() { return tabs_; }
@@ -97,6 +107,9 @@ public:
     void SaveSettings(TMyIniFile& file) override;
     // Re-reads the monitors and starts the wallpaper image afresh for them.
     void Action_FileReloadMonitorInfoExecute();
+    // Called on the reading thread as a picture's whole reading starts, with its stop flag
+    // (tests hold the reading there).
+    std::function<void(const std::atomic<bool>& stop)> onReadStart;
     // A wallpaper file was written (the main window adds it to the selection page's list).
     std::function<void(const std::wstring& path)> onWallpaperFileWritten;
 
@@ -143,7 +156,20 @@ private:
     void Image_WallpaperDblClick();
     void Image_WallpaperIconClick();
     void RewriteWallpaperCaption();
-
+    // Runs the command once the page has settled: what it saves, copies or sets is the
+    // exact image, never a stand-in.
+    void AfterComposing(std::function<void()> command);
+    // A picture is being read or waits, or a tab's monitor image is being composed.
+    bool Busy() const;
+    void RunWaitingCommands();
+    TApp_TOOLWallpaperChild& AddImagePage(int tab);
+    void OpenBlankPage(int tab);
+    void OpenNextFile();
+    void ReadReducedPicture(const std::wstring& name);
+    void ReadWholePicture(const std::wstring& name);
+    void WholePictureRead(const std::wstring& name, ui::TaskResult<OpenedPicture> result);
+    // Closes the page's tab if it is still there.
+    void RemovePage(const TApp_TOOLWallpaperChild* page);
     // The image pages' and the layout group's side of the page.
     void OpenImageFiles() override { Action_FileOpenBmpExecute(); }
     ui::Form& PageForm() override { return *this; }
@@ -152,6 +178,7 @@ private:
     void PreviewFocusChanged(bool focused) override;
     void PaintWallpaperOutsideMonitors() override;
     const TMyScreen& Monitors() override { return Screen(); }
+    void MonitorImageComposed() override;
     PhysicalDesk SpanDesk() override;
 
     std::unique_ptr<ui::Menu> sourceMenu_;     // PopupMenu_Source
@@ -169,11 +196,18 @@ private:
     std::wstring tileAnchor_;  // the TileAnchor setting; empty: chosen from the system
     PhysicalSettings physical_;
     std::unique_ptr<ClipboardViewer> clipboard_;
+    std::deque<std::function<void()>> waitingCommands_;
+    std::deque<std::wstring> waitingFiles_;       // to open after the one being read
+    TApp_TOOLWallpaperChild* reading_ = nullptr;  // the page whose picture is being read
     int buttonObserver_ = 0;
     bool initialised_ = false;
     int tabAreaHeight_;        // the user's height of the tab area, 96-DPI pixels
     int fittedTabAreaHeight_;  // the height FitTabArea gave it last, pixels
     UINT layoutDpi_ = 0;       // the DPI the page's sizes are at
+    // Last: a picture still being read is dropped before the tabs go, and a wallpaper
+    // file being saved is finished.
+    ui::TaskRunner reader_;
+    ui::SerialTaskQueue writer_;
 };
 
 }  // namespace tessera::app

@@ -21,17 +21,33 @@ std::int64_t Wrap(std::int64_t value, std::int64_t size) {
     return remainder < 0 ? remainder + size : remainder;
 }
 
-// Copies `count` pixels of one row; the parts outside either image are skipped.
-void CopyRowPart(const Bgr24View& dest, std::int64_t dx, std::int64_t dy, const Bgr24View& src,
-                 std::int64_t sx, std::int64_t sy, std::int64_t count) {
-    if (dy < 0 || dy >= dest.height || sy < 0 || sy >= src.height) return;
+// Columns [first, last) of a row.
+struct Columns {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    friend bool operator<(const Columns& a, const Columns& b) { return a.first < b.first; }
+};
+
+// Copies `count` pixels of one row; the parts outside either image are skipped. The
+// columns of `dest` written.
+Columns CopyRowPart(const Bgr24View& dest, std::int64_t dx, std::int64_t dy, const Bgr24View& src,
+                    std::int64_t sx, std::int64_t sy, std::int64_t count) {
+    if (dy < 0 || dy >= dest.height || sy < 0 || sy >= src.height) return {};
     const std::int64_t skip = std::max({std::int64_t{0}, -dx, -sx});
     dx += skip, sx += skip, count -= skip;
     count = std::min({count, dest.width - dx, src.width - sx});
-    if (count <= 0) return;
+    if (count <= 0) return {};
     std::memmove(dest.At(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy)),
                  src.At(static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy)),
                  static_cast<std::size_t>(count) * 3);
+    return {dx, dx + count};
+}
+
+// One row's pixels [first, last) in one colour.
+void FillRowPart(std::uint8_t* row, Columns columns, Color rgb) {
+    std::uint8_t* p = row + columns.first * 3;
+    for (std::int64_t x = columns.first; x < columns.last; ++x, p += 3)
+        p[0] = BlueOf(rgb), p[1] = GreenOf(rgb), p[2] = RedOf(rgb);
 }
 
 // One monitor's tiles, with the grid through the drawn corner relative to the monitor.
@@ -246,14 +262,16 @@ void DrawMonitors(const Bgr24View& dest, const Bgr24View& source, Size placedSiz
 
 // A monitor's part goes to (left - anchor x, top - anchor y) wrapped into the file: from
 // its file row fy it covers the rows fy, fy + 1, ... continuing at row 0 past the bottom,
-// and its columns that run past the right edge continue at column 0.
+// and its columns that run past the right edge continue at column 0. Only what no part
+// covers is filled: usually nothing, so each byte of the row is written once.
 void WallpaperFileRow(std::uint8_t* row, std::int32_t y, const Bgr24View& composed, Point anchor,
                       const TMyScreen& screen, Color fill) {
     const std::int32_t width = screen.DesktopWidth();
     const std::int64_t height = screen.DesktopHeight();
     if (width < 1 || height < 1) return;
     const Bgr24View line{row, width, 1, Bgr24Stride(width)};
-    FillPixels(line, {0, 0, width, 1}, fill);
+    std::vector<Columns> covered;
+    covered.reserve(screen.MonitorList().size() * 2);
     for (const TMyMonitor& monitor : screen.MonitorList()) {
         const Rect part = ScreenToWallpaperImage(monitor.BoundsRect(), screen);
         const std::int64_t fy = Wrap(std::int64_t{monitor.Top()} - anchor.y, height);
@@ -263,9 +281,18 @@ void WallpaperFileRow(std::uint8_t* row, std::int32_t y, const Bgr24View& compos
         const std::int64_t w = part.Width();
         const std::int64_t firstRun = std::min(w, width - fx);
         const std::int64_t sy = part.top + partRow;
-        CopyRowPart(line, fx, 0, composed, part.left, sy, firstRun);
-        CopyRowPart(line, 0, 0, composed, part.left + firstRun, sy, w - firstRun);
+        covered.push_back(CopyRowPart(line, fx, 0, composed, part.left, sy, firstRun));
+        covered.push_back(
+            CopyRowPart(line, 0, 0, composed, part.left + firstRun, sy, w - firstRun));
     }
+    std::sort(covered.begin(), covered.end());
+    std::int64_t x = 0;
+    for (const Columns& columns : covered) {
+        if (columns.first >= columns.last) continue;
+        if (columns.first > x) FillRowPart(row, {x, columns.first}, fill);
+        x = std::max(x, columns.last);
+    }
+    if (x < width) FillRowPart(row, {x, width}, fill);
 }
 
 void ArrangeWallpaperFile(const Bgr24View& dest, const Bgr24View& composed, Point anchor,

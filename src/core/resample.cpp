@@ -5,6 +5,7 @@
 #include <functional>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/checked.h"
@@ -200,17 +201,37 @@ public:
         return slots_[slot].data();
     }
     std::size_t Values() const { return values_; }
+    static constexpr int kSlots = 3;
 
 private:
     const Bgr24View& source_;
     const UniformTaps& columns_;
     std::size_t values_;
-    static constexpr int kSlots = 3;
     std::vector<std::uint16_t> slots_[kSlots];
     std::int32_t rowInSlot_[kSlots] = {-1, -1, -1};
 };
 
 constexpr std::uint32_t kRoundFinal = ValuesToPixels::kRound;
+
+// The vertical blends add the same products in the same order whatever the count, so that
+// a count with a loop of its own gives exactly the pixels of the general loop. A fixed
+// count lets the compiler keep each row's pointer in a register and blend many values at
+// once without a sum held in memory.
+constexpr int kMostFixedRows = 8;
+
+// Values with 8 fraction bits of `count` rows into 8-bit pixels.
+template <int kCount>
+void BlendValuesFixed(const std::uint16_t* const* rows, const std::uint32_t* w, std::size_t n,
+                      std::uint8_t* out) {
+    const std::uint16_t* h[kCount];
+    std::uint32_t weight[kCount];
+    for (int k = 0; k < kCount; ++k) h[k] = rows[k], weight[k] = w[k];
+    for (std::size_t x = 0; x < n; ++x) {
+        std::uint32_t sum = kRoundFinal;
+        for (int k = 0; k < kCount; ++k) sum += weight[k] * h[k][x];
+        out[x] = static_cast<std::uint8_t>(sum >> 24);
+    }
+}
 
 // One destination row from the filtered source rows its taps name.
 void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const std::uint32_t* w,
@@ -221,27 +242,12 @@ void BlendRow(FilteredRows& rows, std::int32_t first, std::int32_t count, const 
         for (std::size_t x = 0; x < n; ++x) out[x] = static_cast<std::uint8_t>((h[x] + 128) >> 8);
         return;
     }
-    if (count == 2) {
-        const std::uint16_t* h0 = rows.Get(first);
-        const std::uint16_t* h1 = rows.Get(first + 1);
-        const std::uint32_t w0 = w[0], w1 = w[1];
-        for (std::size_t x = 0; x < n; ++x) {
-            out[x] = static_cast<std::uint8_t>((w0 * h0[x] + w1 * h1[x] + kRoundFinal) >> 24);
-        }
-        return;
-    }
-    // Reductions by less than three (a photo on a monitor) blend three rows at most: one
-    // pass without the running sums.
-    if (count == 3) {
-        const std::uint16_t* h0 = rows.Get(first);
-        const std::uint16_t* h1 = rows.Get(first + 1);
-        const std::uint16_t* h2 = rows.Get(first + 2);
-        const std::uint32_t w0 = w[0], w1 = w[1], w2 = w[2];
-        for (std::size_t x = 0; x < n; ++x) {
-            out[x] = static_cast<std::uint8_t>(
-                (w0 * h0[x] + w1 * h1[x] + w2 * h2[x] + kRoundFinal) >> 24);
-        }
-        return;
+    // The rows' slots must hold them all at once: the cache keeps three.
+    if (count <= FilteredRows::kSlots) {
+        const std::uint16_t* h[FilteredRows::kSlots];
+        for (std::int32_t k = 0; k < count; ++k) h[k] = rows.Get(first + k);
+        if (count == 2) return BlendValuesFixed<2>(h, w, n, out);
+        return BlendValuesFixed<3>(h, w, n, out);
     }
     std::fill(sum.begin(), sum.end(), kRoundFinal);
     for (std::int32_t k = 0; k < count; ++k) {
@@ -290,30 +296,50 @@ ColumnSpan SpanOf(const UniformTaps& columns) {
     return span;
 }
 
+// 8-bit pixels of `count` rows into values with 8 fraction bits.
+template <int kCount>
+void BlendPixelsFixed(const std::uint8_t* const* rows, const std::uint32_t* w, std::size_t n,
+                      std::uint16_t* out) {
+    const std::uint8_t* p[kCount];
+    std::uint32_t weight[kCount];
+    for (int k = 0; k < kCount; ++k) p[k] = rows[k], weight[k] = w[k];
+    for (std::size_t x = 0; x < n; ++x) {
+        std::uint32_t sum = PixelsToValues::kRound;
+        for (int k = 0; k < kCount; ++k) sum += weight[k] * p[k][x];
+        out[x] = static_cast<std::uint16_t>(sum >> 8);
+    }
+}
+
+template <int... kCounts>
+bool BlendPixelsOfCount(std::integer_sequence<int, kCounts...>, std::int32_t count,
+                        const std::uint8_t* const* rows, const std::uint32_t* w, std::size_t n,
+                        std::uint16_t* out) {
+    return (
+        (count == kCounts + 2 ? (BlendPixelsFixed<kCounts + 2>(rows, w, n, out), true) : false) ||
+        ...);
+}
+
 // Source rows blended vertically into values with 8 fraction bits, over the bytes of the
 // span.
 void BlendColumns(const Bgr24View& source, std::int32_t first, std::int32_t count,
                   const std::uint32_t* w, std::size_t fromByte, std::vector<std::uint32_t>& sum,
                   std::uint16_t* out) {
     const std::size_t n = sum.size();
-    const auto row = [&](std::int32_t k) { return source.Row(first + k) + fromByte; };
     if (count == 1) {  // the one weight is exactly one
-        const std::uint8_t* p = row(0);
+        const std::uint8_t* p = source.Row(first) + fromByte;
         for (std::size_t x = 0; x < n; ++x) out[x] = static_cast<std::uint16_t>(p[x] << 8);
         return;
     }
-    if (count == 2) {
-        const std::uint8_t* p0 = row(0);
-        const std::uint8_t* p1 = row(1);
-        const std::uint32_t w0 = w[0], w1 = w[1];
-        for (std::size_t x = 0; x < n; ++x) {
-            out[x] = static_cast<std::uint16_t>((w0 * p0[x] + w1 * p1[x] + 128) >> 8);
-        }
+    if (count <= kMostFixedRows) {
+        const std::uint8_t* rows[kMostFixedRows];
+        for (std::int32_t k = 0; k < count; ++k) rows[k] = source.Row(first + k) + fromByte;
+        BlendPixelsOfCount(std::make_integer_sequence<int, kMostFixedRows - 1>(), count, rows, w, n,
+                           out);
         return;
     }
     std::fill(sum.begin(), sum.end(), PixelsToValues::kRound);
     for (std::int32_t k = 0; k < count; ++k) {
-        const std::uint8_t* p = row(k);
+        const std::uint8_t* p = source.Row(first + k) + fromByte;
         const std::uint32_t weight = w[k];
         for (std::size_t x = 0; x < n; ++x) sum[x] += weight * p[x];
     }

@@ -29,11 +29,20 @@ void PreviewGrid::SetBitmap(const win::Bitmap* bitmap) {
 }
 
 Size PreviewGrid::BitmapSize() const {
+    if (ShowsStandIn()) return standInFullSize_;
     return bitmap_ ? Size{bitmap_->Width(), bitmap_->Height()} : Size{};
 }
 
 void PreviewGrid::Refresh() {
     reduced_ = win::Bitmap();
+    standIn_ = win::Bitmap();
+    Repaint();
+}
+
+void PreviewGrid::ShowStandIn(win::Bitmap standIn, Size fullSize) {
+    reduced_ = win::Bitmap();
+    standIn_ = std::move(standIn);
+    standInFullSize_ = fullSize;
     Repaint();
 }
 
@@ -131,10 +140,11 @@ LRESULT PreviewGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void PreviewGrid::OnPaint() {
     PaintBuffered(Handle(), [this](HDC dc, RECT client) {
         FillRect(dc, &client, GetSysColorBrush(SystemColorIndex(color_)));
-        if (!bitmap_ || bitmap_->Empty() || !bitmap_->Dc()) return;
         const Size shown = FitSizeOf(BitmapSize(), {image_.width, image_.height});
         const int left = image_.left + (image_.width - shown.width) / 2;
         const int top = image_.top + (image_.height - shown.height) / 2;
+        if (ShowsStandIn()) return PaintStandIn(dc, left, top, shown);
+        if (!bitmap_ || bitmap_->Empty() || !bitmap_->Dc()) return;
         if (shown.width <= bitmap_->Width() && shown.height <= bitmap_->Height()) {
             const win::Bitmap& copy = ReducedCopy(shown);
             BitBlt(dc, left, top, shown.width, shown.height, copy.Dc(), 0, 0, SRCCOPY);
@@ -144,6 +154,17 @@ void PreviewGrid::OnPaint() {
         StretchBlt(dc, left, top, shown.width, shown.height, bitmap_->Dc(), 0, 0, bitmap_->Width(),
                    bitmap_->Height(), SRCCOPY);
     });
+}
+
+// A stand-in is small and shown for a moment: it is stretched as it is painted.
+void PreviewGrid::PaintStandIn(HDC dc, int left, int top, Size shown) const {
+    if (shown.width == standIn_.Width() && shown.height == standIn_.Height()) {
+        BitBlt(dc, left, top, shown.width, shown.height, standIn_.Dc(), 0, 0, SRCCOPY);
+        return;
+    }
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, left, top, shown.width, shown.height, standIn_.Dc(), 0, 0, standIn_.Width(),
+               standIn_.Height(), SRCCOPY);
 }
 
 const win::Bitmap& PreviewGrid::ReducedCopy(Size shown) {

@@ -28,8 +28,15 @@ public:
     // The bitmap shown (not owned); call Refresh after changing its pixels or size.
     void SetBitmap(const win::Bitmap* bitmap);
     const win::Bitmap* Bitmap() const { return bitmap_; }
+    // The bitmap's size, or while a stand-in is shown the size it stands in for: zooming
+    // and the captions go by it.
     Size BitmapSize() const;
     void Refresh();
+    // Until the next Refresh, `standIn` is painted in the bitmap's place, stretched to where
+    // a `fullSize` bitmap would be shown: a reduced picture of what the bitmap is about to
+    // hold, shown while that is being made.
+    void ShowStandIn(win::Bitmap standIn, Size fullSize);
+    bool ShowsStandIn() const { return !standIn_.Empty(); }
 
     bool FitMode() const { return fit_; }
     void SetFitMode(bool fit);
@@ -73,10 +80,14 @@ private:
         return {areaPoint.x - image_.left, areaPoint.y - image_.top};
     }
 
+    void PaintStandIn(HDC dc, int left, int top, Size shown) const;
+
     const win::Bitmap* bitmap_ = nullptr;
     // The bitmap reduced to the size it is shown at, made once per zoom level, so that
     // painting and dragging never scale a desktop-sized bitmap again.
     win::Bitmap reduced_;
+    win::Bitmap standIn_;
+    Size standInFullSize_;
     int wheelTravel_ = 0;  // wheel movement not yet turned into zoom steps
     bool fit_ = true;
     ImageBounds image_;

@@ -37,8 +37,23 @@ void MainWindowTest::SetUp() {
     scopedDialogs_ = std::make_unique<win::ScopedDialogRunner>(dialogs_);
 }
 
+namespace {
+
+const app::TApp_TOOLWallpaper* runningWindow = nullptr;
+
+}  // namespace
+
+void SettleCreationPage() {
+    PumpUntil([] {
+        const app::TApp_TOOLWallpaperCreate* page =
+            runningWindow ? runningWindow->CreatePage() : nullptr;
+        return !page || page->Settled();
+    });
+}
+
 void MainWindowTest::TearDown() {
     app::ReleaseVersionInfoDialog();
+    runningWindow = nullptr;
     window_.reset();
     PumpMessages();
     scopedDialogs_.reset();
@@ -52,6 +67,7 @@ app::TApp_TOOLWallpaper& MainWindowTest::Start() {
 
 app::TApp_TOOLWallpaper& MainWindowTest::Start(MonitorSource monitors) {
     window_ = std::make_unique<app::TApp_TOOLWallpaper>(std::move(monitors));
+    runningWindow = window_.get();
     window_->postQuitOnDestroy = false;
     window_->SetSettingsFileName(settings_);
     window_->SetListFileName(listFile_);

@@ -35,6 +35,11 @@ private:
     win::UniqueKernelHandle desktopSettings_;
 };
 
+// Handles messages until the creation page of the running test's main window has settled:
+// it composes on threads of its own, and a user acts on what it shows after it has. The
+// helpers that act as the user wait so after each action.
+void SettleCreationPage();
+
 class MainWindowTest : public ::testing::Test {
 protected:
     // Where the tests' main windows keep what they could not save.

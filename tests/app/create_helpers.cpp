@@ -1,5 +1,7 @@
 #include "app/create_helpers.h"
 
+#include "app/app_fixture.h"
+
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,7 @@ void AnswerOpenFiles(ScriptedDialogs& dialogs, const std::vector<std::wstring>& 
 
 void RunCommand(app::TApp_TOOLWallpaperCreate& page, app::CreateCommand command) {
     SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(page.ActionFor(command).Id(), 0), 0);
+    SettleCreationPage();
 }
 
 void SelectTab(app::TApp_TOOLWallpaperCreate& page, int index) {
@@ -80,16 +83,19 @@ void SelectTab(app::TApp_TOOLWallpaperCreate& page, int index) {
     NMHDR change{tabs.Handle(), tabs.Id(), static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageW(GetParent(tabs.Handle()), WM_NOTIFY, change.idFrom,
                  reinterpret_cast<LPARAM>(&change));
+    SettleCreationPage();
 }
 
 void ChooseInList(ui::Control& list, int index) {
     SendMessageW(list.Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SendMessageW(GetParent(list.Handle()), WM_COMMAND, MAKEWPARAM(list.Id(), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list.Handle()));
+    SettleCreationPage();
 }
 
 void ClickEntry(app::TApp_TOOLWallpaperCreate& page, const ui::MenuItem& entry) {
     SendMessageW(page.Handle(), WM_COMMAND, MAKEWPARAM(entry.id, 0), 0);
+    SettleCreationPage();
 }
 
 std::vector<ui::MenuItem*> SubMenuEntries(app::TApp_TOOLWallpaperCreate& page,

@@ -134,6 +134,7 @@ TEST_F(CreateTabsTest, UnreadableFilesAreReportedOneByOneAndLeaveNoTab) {
     // A file dropped on the page is opened the same way.
     DropFiles(page.Handle(), {broken, Picture(L"f.bmp", 5)});
     PumpMessages();
+    SettleCreationPage();  // the files are read on the page's thread
     EXPECT_EQ(prompter_.Shown().size(), 3u);
     EXPECT_EQ(page.Tabs().Count(), 4);
     EXPECT_EQ(page.ActiveImagePage()->SourceFileName(), folder_.File(L"f.bmp"));

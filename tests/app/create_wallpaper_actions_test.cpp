@@ -103,6 +103,7 @@ TEST_F(CreateWallpaperActionsTest, SettingRegistersTheFileThatSavingOnlyWrites) 
     ui::PreviewGrid& grid = page.WallpaperPane().Grid();
     const POINT at = PreviewPointOf(grid, {10, 10});
     SendMessageW(grid.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    SettleCreationPage();  // the file is written on the page's thread
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[1].title, L"壁紙用に保存");
     EXPECT_EQ(dialogs_.Shown()[1].filter, L"BMP (*.bmp)|*.bmp|すべて (*.*)|*.*");

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -153,11 +155,35 @@ TEST(JpegCodecTest, ReportsTheAllocationAndThenEachDecodedRow) {
     std::optional<PixelImage> image;
     ASSERT_TRUE(DecodeJpegScaled(
         file, [](std::int32_t, std::int32_t) { return 4; }, AllocateInto(image), {},
-        [&](std::int32_t rows) { reported.push_back(rows); }));
+        [&](std::int32_t rows) {
+            reported.push_back(rows);
+            return true;
+        }));
     ASSERT_EQ(image->Height(), 15);
     ASSERT_EQ(reported.size(), 16u);
     for (std::size_t i = 0; i < reported.size(); ++i)
         EXPECT_EQ(reported[i], static_cast<std::int32_t>(i));
+}
+
+// A reader that has all the rows it wants ends the decode there: it succeeds, the rows it
+// has are those of the whole decode, and no more are decoded.
+TEST(JpegCodecTest, AReaderThatHasItsRowsEndsTheDecodeEarly) {
+    const auto file = *EncodeJpeg(Gradient(64, 48).View(), 90);
+    std::optional<PixelImage> whole;
+    ASSERT_TRUE(DecodeJpeg(file, AllocateInto(whole)));
+    std::optional<PixelImage> part;
+    std::int32_t last = -1;
+    ASSERT_TRUE(DecodeJpegScaled(
+        file, [](std::int32_t, std::int32_t) { return 8; }, AllocateInto(part), {},
+        [&](std::int32_t rows) {
+            last = rows;
+            return rows < 20;
+        }));
+    EXPECT_EQ(last, 20);
+    for (int y = 0; y < 20; ++y)
+        EXPECT_EQ(0, std::memcmp(part->View().Row(y), whole->View().Row(y), 64 * 3)) << y;
+    EXPECT_EQ(part->View().Row(20)[2], 0);  // as allocated: black, where the picture is red
+    EXPECT_GT(whole->View().Row(20)[2], 150);
 }
 
 // Adobe CMYK files (stored inverted) decode to their RGB colour.

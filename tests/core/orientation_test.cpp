@@ -205,7 +205,11 @@ TEST(ExifOrientation, JpegDecodingAppliesIt) {
                 asked = {w, h};
                 return 4;
             },
-            AllocateInto(half), {}, [&](std::int32_t rows) { reported.push_back(rows); }));
+            AllocateInto(half), {},
+            [&](std::int32_t rows) {
+                reported.push_back(rows);
+                return true;
+            }));
         EXPECT_EQ(asked, c.size);
         EXPECT_EQ(Size(half->Width(), half->Height()), Size(c.size.width / 2, c.size.height / 2));
         EXPECT_EQ(reported, (std::vector<std::int32_t>{0, c.size.height / 2}));

@@ -114,6 +114,37 @@ TEST_F(PreviewTest, AReducedPictureIsAveragedAndRefreshedWhenItsPixelsChange) {
     EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 150), GetSysColor(COLOR_WINDOWTEXT));
 }
 
+win::Bitmap Filled(int width, int height, COLORREF colour) {
+    win::Bitmap bitmap(width, height);
+    const RECT all{0, 0, width, height};
+    const win::UniqueBrush brush(CreateSolidBrush(colour));
+    FillRect(bitmap.Dc(), &all, brush.get());
+    GdiFlush();
+    return bitmap;
+}
+
+// A stand-in takes the bitmap's place, laid out and zoomed as the size it stands in for,
+// until the bitmap's new pixels are there; then the bitmap shows again.
+TEST_F(PreviewTest, AStandInShowsAtTheSizeItStandsInForUntilTheRefresh) {
+    const COLORREF kOld = RGB(0, 0, 255), kStandIn = RGB(255, 0, 0), kNew = RGB(0, 160, 0);
+    win::Bitmap bitmap = Filled(800, 600, kOld);
+    Grid().SetBitmap(&bitmap);
+    EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 150), kOld);
+
+    Grid().ShowStandIn(Filled(100, 25, kStandIn), {8000, 2000});  // shown 400 x 100
+    EXPECT_TRUE(Grid().ShowsStandIn());
+    EXPECT_EQ(Grid().BitmapSize(), (Size{8000, 2000}));
+    EXPECT_EQ(Grid().ZoomText(), L"5%");
+    EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 150), kStandIn);
+    EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 20), GetSysColor(COLOR_WINDOW));  // above it
+
+    bitmap = Filled(8000, 2000, kNew);
+    Grid().Refresh();
+    EXPECT_FALSE(Grid().ShowsStandIn());
+    EXPECT_EQ(Grid().BitmapSize(), (Size{8000, 2000}));
+    EXPECT_EQ(PaintedPixel(Grid().Handle(), 200, 150), kNew);
+}
+
 // A high-resolution wheel reports parts of a notch; a whole notch makes one step.
 TEST_F(PreviewTest, TheWheelStepsOncePerWholeNotch) {
     std::vector<int> steps;

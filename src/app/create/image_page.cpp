@@ -1,10 +1,14 @@
 #include "app/create/image_page.h"
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 
+#include "core/zoom.h"
 #include "ui/controls/label.h"
+#include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/icons.h"
+#include "win/imaging/scaled_copy.h"
 #include "win/system/keys.h"
 
 namespace tessera::app {
@@ -26,7 +30,10 @@ TApp_TOOLWallpaperChild::TApp_TOOLWallpaperChild(ui::Component* owner, ImagePage
       host_(host),
       imageBase_(L"Panel_ImageBase", this),
       sourcePane_(kSource.role, &imageBase_),
-      monitorPane_(kMonitor.role, &imageBase_) {}
+      monitorPane_(kMonitor.role, &imageBase_),
+      composer_([this](const WallpaperParams& params, ui::TaskResult<win::Bitmap> result) {
+          Composed(params, std::move(result));
+      }) {}
 
 // The creation page keeps the previews' hints; they go with the previews.
 TApp_TOOLWallpaperChild::~TApp_TOOLWallpaperChild() {
@@ -60,7 +67,7 @@ void TApp_TOOLWallpaperChild::FormCreate() {
     imageBase_.onResize = [this] { Panel_ImageBaseResize(); };
     for (ui::PreviewPane* pane : {&sourcePane_, &monitorPane_}) {
         ui::PreviewGrid& grid = pane->Grid();
-        grid.SetBitmap(pane == &sourcePane_ ? &source_ : &monitor_);
+        grid.SetBitmap(pane == &sourcePane_ ? source_.get() : &monitor_);
         ConnectPreview(*pane, host_);
         grid.onDoubleClick = [this, &grid](Point at) { Image_MonitorDblClick(grid, at); };
         AfterResize(pane->Host(), [this, pane] { Panel_SourceResize(*pane); });
@@ -97,6 +104,75 @@ void TApp_TOOLWallpaperChild::SourceImageChanged() {
 void TApp_TOOLWallpaperChild::MonitorImageChanged() {
     MonitorGrid().Refresh();
     RewriteCaption(MonitorGrid());
+}
+
+win::Bitmap& TApp_TOOLWallpaperChild::EditSourceImage() {
+    composer_.Stop();
+    reduced_ = win::Bitmap();
+    return *source_;
+}
+
+// A composition still running keeps the old picture it reads.
+void TApp_TOOLWallpaperChild::SetSourceImage(win::Bitmap image, win::Bitmap reduced) {
+    source_ = std::make_shared<win::Bitmap>(std::move(image));
+    reduced_ = std::move(reduced);
+    reducedFullSize_ = {source_->Width(), source_->Height()};
+    loading_ = false;
+    SourceGrid().SetBitmap(source_.get());
+}
+
+void TApp_TOOLWallpaperChild::BeginLoading(win::Bitmap reduced, Size fullSize) {
+    loading_ = true;
+    reduced_ = std::move(reduced);
+    reducedFullSize_ = fullSize;
+    if (!reduced_.Empty()) SourceGrid().ShowStandIn(reduced_.Clone(), fullSize);
+}
+
+void TApp_TOOLWallpaperChild::WhenComposed(std::function<void()> then) {
+    if (loading_) return afterLoading_.push_back(std::move(then));
+    composer_.WhenComposed(std::move(then));
+}
+
+// While the picture is read only the stand-in changes; the layout is composed once the
+// picture is there, and what waited for it waits for that composition.
+void TApp_TOOLWallpaperChild::Recompose(const WallpaperParams& params, const TMyScreen& screen) {
+    ShowMonitorStandIn(params, screen);
+    if (loading_) return;
+    composer_.Compose({.source = source_, .params = params, .screen = screen});
+    std::vector<std::function<void()>> waiting = std::move(afterLoading_);
+    afterLoading_.clear();
+    for (std::function<void()>& then : waiting) composer_.WhenComposed(std::move(then));
+}
+
+// The stand-in has the size the desktop is shown at in the preview as it is zoomed now;
+// a hidden preview gets none.
+void TApp_TOOLWallpaperChild::ShowMonitorStandIn(const WallpaperParams& params,
+                                                 const TMyScreen& screen) {
+    const Size desktop{screen.DesktopWidth(), screen.DesktopHeight()};
+    const ImageBounds bounds = MonitorGrid().Image();
+    const Size shown = FitSizeOf(desktop, {bounds.width, bounds.height});
+    if (shown.width < 1 || shown.height < 1 || desktop.width < 1 ||
+        !IsWindowVisible(MonitorGrid().Handle()))
+        return;
+    if (reduced_.Empty() && !loading_ && !source_->Empty()) {
+        reduced_ = win::ReducedCopy(*source_, kStandInSourceBounds);
+        reducedFullSize_ = {source_->Width(), source_->Height()};
+    }
+    if (reduced_.Empty()) return;
+    const double scale = std::min(1.0, static_cast<double>(shown.width) / desktop.width);
+    MonitorGrid().ShowStandIn(
+        win::ComposeStandIn(reduced_, reducedFullSize_, params, screen, scale), desktop);
+}
+
+// A composition that failed (no memory for the image) leaves the last image shown.
+void TApp_TOOLWallpaperChild::Composed(const WallpaperParams& params,
+                                       ui::TaskResult<win::Bitmap> result) {
+    if (!result.Failed()) {
+        monitor_ = std::move(result).Get();
+        SetLayout(params);
+    }
+    MonitorImageChanged();
+    host_.MonitorImageComposed();
 }
 
 void TApp_TOOLWallpaperChild::SetSourceFileName(const std::wstring& name) {

@@ -1,8 +1,6 @@
 #include "app/create/layout_group.h"
 
-#include "ui/wait_cursor.h"
 #include "win/desktop/monitors.h"
-#include "win/desktop/wallpaper_compose.h"
 
 namespace tessera::app {
 namespace {
@@ -95,7 +93,6 @@ bool LayoutGroup::OriginMenusEnabled() {
 
 // A typed style or position counts as none chosen: the defaults stand in.
 void LayoutGroup::ComboBox_SelStyleSelect() {
-    const ui::ScopedWaitCursor wait;
     ui::ComboBox& styles = controls_.StyleList();
     if (styles.SelectedIndex() < 0) styles.SetSelectedIndex(static_cast<int>(DisplayStyle::Cover));
     const int style = styles.SelectedIndex();
@@ -113,7 +110,8 @@ void LayoutGroup::ComboBox_SelStyleSelect() {
 }
 
 // The monitor image is desktop-sized: every monitor's layout at once, white where the
-// desktop rectangle has no monitor.
+// desktop rectangle has no monitor. It is composed on the page's thread; the preview
+// shows a stand-in at once.
 void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style, int origin,
                                         int position, Color color) {
     const WallpaperParams params{.Style = static_cast<DisplayStyle>(style),
@@ -126,10 +124,16 @@ void LayoutGroup::RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style
                                  .Physical = style == static_cast<int>(DisplayStyle::Span)
                                                  ? host_.SpanDesk()
                                                  : PhysicalDesk{}};
-    win::ComposeWallpaper(page.MonitorImage(), page.SourceImage(), params, host_.Monitors());
-    page.SetLayout(params);
-    page.MonitorImageChanged();
+    page.Recompose(params, host_.Monitors());
     SyncLayoutMenus();
+}
+
+// The active page goes the way of a change in the lists, which also settles a typed entry.
+void LayoutGroup::Recompose(TApp_TOOLWallpaperChild& page) {
+    if (&page == host_.ActiveImagePage()) return ComboBox_SelStyleSelect();
+    RecomputeMonitorImage(
+        page, controls_.StyleList().SelectedIndex(), controls_.OriginList().SelectedIndex(),
+        controls_.PositionList().SelectedIndex(), controls_.ColorList().SelectedColor());
 }
 
 void LayoutGroup::ColorBox_SelColorSelect() {

@@ -59,6 +59,8 @@ public:
     void ComboBox_SelStyleSelect();
     void RecomputeMonitorImage(TApp_TOOLWallpaperChild& page, int style, int origin, int position,
                                Color color);
+    // The page's monitor image with the layout the lists show (a page that is not active).
+    void Recompose(TApp_TOOLWallpaperChild& page);
 
 private:
     void BuildLayoutMenus();

@@ -1,12 +1,13 @@
 #include "app/create/wallpaper_actions.h"
 
+#include <memory>
+
 #include "app/create/create_dialogs.h"
 #include "core/codecs/codec_table.h"
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
 #include "core/file_names.h"
 #include "core/text/translation.h"
-#include "ui/wait_cursor.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/image_files.h"
 #include "win/system/prompts.h"
@@ -64,16 +65,21 @@ win::Bitmap MonitorImagePart(const win::Bitmap& monitorImage, int k, const TMySc
 
 // The file is a BMP under the name as chosen, whatever its extension. A file that could
 // not be written is neither listed nor registered: the user is told instead of finding
-// the old wallpaper still on the desktop.
+// the old wallpaper still on the desktop. The save must finish: a close waits for it.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
-                       const WallpaperFileTarget& target) {
+                       const WallpaperFileTarget& target, ui::SerialTaskQueue& writer) {
     if (!CreateDialogs::Choose(dialog)) return;
-    const ui::ScopedWaitCursor wait;
     const std::wstring name = dialog.FileName();
-    if (!win::SaveWallpaperFileImage(wallpaper, kDesktopBackgroundRef, target.screen, target.anchor,
-                                     name))
-        return ReportSaveFailure(name);
-    if (target.onWritten) target.onWritten(name);
+    writer.Queue(
+        [name, image = std::make_shared<const win::Bitmap>(wallpaper.Clone()),
+         screen = target.screen, anchor = target.anchor](ui::TaskContext&) {
+            return win::SaveWallpaperFileImage(*image, kDesktopBackgroundRef, screen, anchor, name);
+        },
+        [name, onWritten = target.onWritten](ui::TaskResult<bool> written) {
+            if (written.Failed() || !written.Get()) return ReportSaveFailure(name);
+            if (onWritten) onWritten(name);
+        },
+        true);
 }
 
 // A file that was written is listed even when the system did not take it. A close before

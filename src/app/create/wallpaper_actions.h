@@ -9,6 +9,7 @@
 #include "core/screen.h"
 #include "core/tile_anchor.h"
 #include "ui/long_work.h"
+#include "ui/serial_task_queue.h"
 #include "win/desktop/wallpaper_image.h"
 #include "win/dialogs/file_dialog.h"
 #include "win/imaging/bitmap.h"
@@ -27,9 +28,10 @@ struct WallpaperFileTarget {
     TileAnchor anchor;
     const std::function<void(const std::wstring&)>& onWritten;
 };
-// Asks for a name and saves the wallpaper image there as the file the system tiles.
+// Asks for a name and saves the wallpaper image there as the file the system tiles, on
+// the queue's thread from a copy; a failure is told when the file has been tried.
 void SaveWallpaperFile(win::TMySaveFileDialog& dialog, const win::Bitmap& wallpaper,
-                       const WallpaperFileTarget& target);
+                       const WallpaperFileTarget& target, ui::SerialTaskQueue& writer);
 // Asks for a name and publishes the wallpaper there: written as that file, registered and
 // remembered on the publisher's thread; failures are told once the window is idle.
 void SetWallpaperFile(win::TMySaveFileDialog& dialog, const win::WallpaperImage& wallpaper,

@@ -21,36 +21,40 @@ void TApp_TOOLWallpaperCreate::Action_FileSetWallpaperExecute(CreateCommand send
                                      .onWritten = onWallpaperFileWritten};
     if (sender == FileSetWallpaper)
         return SetWallpaperFile(dialog, wallpaper_, target, Follow(), Work());
-    SaveWallpaperFile(dialog, wallpaper_.Bitmap(), target);
+    SaveWallpaperFile(dialog, wallpaper_.Bitmap(), target, writer_);
 }
 
 void TApp_TOOLWallpaperCreate::Action_FileSaveSourceAsExecute() {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
-        SaveSourceImage(dialogs_.Dialog_Save, *page);
+    AfterComposing([this] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            SaveSourceImage(dialogs_.Dialog_Save, *page);
+    });
 }
 
 // The entry's tag is the monitor's number; 0 stands for the whole monitor image.
 void TApp_TOOLWallpaperCreate::MenuItem_SaveMonitorClick(const ui::MenuItem& entry) {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
-        SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(),
-                         static_cast<int>(entry.tag) - 1, Screen());
-    }
+    AfterComposing([this, k = static_cast<int>(entry.tag) - 1] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            SaveMonitorImage(dialogs_.Dialog_Save, page->MonitorImage(), k, Screen());
+    });
 }
 
 void TApp_TOOLWallpaperCreate::Action_EditCopyWallpaperExecute() {
-    win::CopyBitmapToClipboard(wallpaper_.Bitmap());
+    AfterComposing([this] { win::CopyBitmapToClipboard(wallpaper_.Bitmap()); });
 }
 
 void TApp_TOOLWallpaperCreate::Action_EditCopySourceExecute() {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
-        win::CopyBitmapToClipboard(page->SourceImage());
+    AfterComposing([this] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            win::CopyBitmapToClipboard(page->SourceImage());
+    });
 }
 
 void TApp_TOOLWallpaperCreate::MenuItem_CopyMonitorClick(const ui::MenuItem& entry) {
-    if (TApp_TOOLWallpaperChild* page = ActiveImagePage()) {
-        win::CopyBitmapToClipboard(
-            MonitorImagePart(page->MonitorImage(), static_cast<int>(entry.tag) - 1, Screen()));
-    }
+    AfterComposing([this, k = static_cast<int>(entry.tag) - 1] {
+        if (TApp_TOOLWallpaperChild* page = ActiveImagePage())
+            win::CopyBitmapToClipboard(MonitorImagePart(page->MonitorImage(), k, Screen()));
+    });
 }
 
 void TApp_TOOLWallpaperCreate::Action_BmpFlipHExecute() {
@@ -74,13 +78,16 @@ void TApp_TOOLWallpaperCreate::Action_BmpRotate180Execute() {
 }
 
 // The monitor image follows the changed source; the wallpaper image waits until the user
-// applies again. A transform that fails leaves the source as it was.
+// applies again. A transform that fails leaves the source as it was. A picture still
+// being read is turned once it is there.
 void TApp_TOOLWallpaperCreate::TransformSource(codecs::Orientation turn) {
-    TApp_TOOLWallpaperChild* page = ActiveImagePage();
-    if (!page) return;
-    if (win::TurnBitmap(page->SourceImage(), turn)) page->TurnSource(turn);
-    page->SourceImageChanged();
-    layout_->ComboBox_SelStyleSelect();
+    AfterComposing([this, turn] {
+        TApp_TOOLWallpaperChild* page = ActiveImagePage();
+        if (!page) return;
+        if (win::TurnBitmap(page->EditSourceImage(), turn)) page->TurnSource(turn);
+        page->SourceImageChanged();
+        layout_->ComboBox_SelStyleSelect();
+    });
 }
 
 // Everything applied before is lost: the wallpaper image starts again in the chosen

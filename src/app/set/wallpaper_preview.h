@@ -26,8 +26,14 @@ public:
     ui::PreviewPane& Pane() { return pane_; }
     ui::PreviewGrid& Grid() { return pane_.Grid(); }
     // Loads a picture as the image to compose, transparency composed onto `background`;
-    // on failure the old image stays.
+    // on failure the old image stays. A JPEG shows its stand-in first (ShowStandIn, in the
+    // style rendered last), painted at once, so that a click answers before the whole
+    // picture is read.
     win::LoadResult Load(const std::wstring& path, Color background);
+    // Shows in the grid, until the next Render, a stand-in of the picture at `path` laid out
+    // as Render lays it out, drawn from the JPEG decoded at a reduced scale. False, and
+    // nothing shown, for a picture that is no JPEG or cannot be read.
+    bool ShowStandIn(const std::wstring& path, DisplayStyle style, Color color);
     // Composes the loaded image on every monitor, the tiles starting from the monitor at
     // the desktop's point (0, 0). A transparent picture is read again onto a new colour.
     void Render(DisplayStyle style, Color color);
@@ -43,6 +49,8 @@ public:
     const win::Bitmap& Composed() const { return composed_; }
 
 private:
+    WallpaperParams Layout(DisplayStyle style, Color color) const;
+
     const TMyScreen& screen_;
     ui::PreviewPane pane_;
     win::Bitmap loaded_;

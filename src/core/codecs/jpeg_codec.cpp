@@ -110,7 +110,7 @@ bool ReadRows(jpeg_decompress_struct* info, ErrorManager* errors, const Bgr24Vie
         JSAMPROW row = cmyk ? cmykRow[0] : out->Row(y);
         if (jpeg_read_scanlines(info, &row, 1) != 1) return false;
         if (cmyk) CmykToBgr(cmykRow[0], out->Row(y), info->output_width, info->saw_Adobe_marker);
-        if (*rowsDone) (*rowsDone)(y + 1);
+        if (*rowsDone && !(*rowsDone)(y + 1)) return true;
     }
     return true;
 }
@@ -171,7 +171,7 @@ bool DecodeStoredJpeg(std::span<const std::uint8_t> file, const JpegScalePicker&
         static_cast<long>(std::min<std::size_t>(limits.maxDecodedBytes, LONG_MAX));
     const Bgr24View out = allocate(static_cast<std::int32_t>(info.output_width),
                                    static_cast<std::int32_t>(info.output_height));
-    if (rowsDone) rowsDone(0);
+    if (rowsDone && !rowsDone(0)) return true;
     return ReadRows(&info, &errors, &out, &rowsDone);
 }
 
@@ -184,7 +184,8 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
 }
 
 // A picture stored sideways is decoded whole and turned upright: the picker is asked with
-// the upright size, and the rows are reported all at once when they are turned.
+// the upright size, and the rows are reported all at once when they are turned (decoded
+// whole, whatever the answer).
 bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
                       const PixelAllocator& allocate, const DecodeLimits& limits,
                       const RowsDone& rowsDone) {

@@ -20,8 +20,10 @@ bool DecodeJpeg(std::span<const std::uint8_t> file, const PixelAllocator& alloca
 // are clamped). The allocator then receives the reduced size.
 // `rowsDone(n)`, when given, is told that the first n rows are decoded: once with 0 right
 // after the allocation, then after each row, so that another thread may read them early.
+// It answers whether to go on: false when the rows so far are all that is wanted, and the
+// decode ends there with success (the rows below stay as allocated).
 using JpegScalePicker = std::function<int(std::int32_t width, std::int32_t height)>;
-using RowsDone = std::function<void(std::int32_t rows)>;
+using RowsDone = std::function<bool(std::int32_t rows)>;
 bool DecodeJpegScaled(std::span<const std::uint8_t> file, const JpegScalePicker& pickEighths,
                       const PixelAllocator& allocate, const DecodeLimits& limits = {},
                       const RowsDone& rowsDone = {});

@@ -38,6 +38,14 @@ Size JpegScaledSize(Size full, int eighths) {
     return {ScaledSide(full.width, eighths), ScaledSide(full.height, eighths)};
 }
 
+int JpegScaleFor(Size full, Size wanted) {
+    for (int eighths : kFastEighths) {
+        const Size scaled = JpegScaledSize(full, eighths);
+        if (scaled.width >= wanted.width && scaled.height >= wanted.height) return eighths;
+    }
+    return 8;
+}
+
 int SmallestJpegScale(Size full, const WallpaperParams& params, const TMyScreen& screen) {
     const DisplayStyle normal = NormalizeStyle(params.Style);
     if (normal == DisplayStyle::Center || normal == DisplayStyle::Tile) return 8;
@@ -47,11 +55,7 @@ int SmallestJpegScale(Size full, const WallpaperParams& params, const TMyScreen&
         needed.width = std::max(needed.width, drawn.width);
         needed.height = std::max(needed.height, drawn.height);
     }
-    for (int eighths : kFastEighths) {
-        const Size scaled = JpegScaledSize(full, eighths);
-        if (scaled.width >= needed.width && scaled.height >= needed.height) return eighths;
-    }
-    return 8;
+    return JpegScaleFor(full, needed);
 }
 
 }  // namespace tessera::codecs

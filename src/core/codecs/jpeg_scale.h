@@ -10,6 +10,10 @@ namespace tessera::codecs {
 // The size libjpeg decodes a `full` image to at eighths/8: each side rounded up.
 Size JpegScaledSize(Size full, int eighths);
 
+// The smallest n of 1, 2, 4 and 8 at which a `full`-sized picture decoded at n/8 is at
+// least `wanted` wide and high; 8 when no reduced scale is.
+int JpegScaleFor(Size full, Size wanted);
+
 // The smallest n of 1, 2, 4 and 8 at which a `full`-sized picture decoded at n/8 is, on
 // every monitor, at least as wide and as high as it is drawn there with `params`; drawing
 // then never has to enlarge. 8 for the styles that draw the picture at its own size.

@@ -73,20 +73,35 @@ Turn TurnOf(Orientation orientation) {
     return kTurns[static_cast<std::size_t>(orientation.Exif() - 1)];
 }
 
-// The source pixel shown at (x, y) of the turned picture.
-Point SourceOf(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-               Orientation orientation) {
+// Where the turned picture's pixels come from: its pixel (x, y) is the source's pixel
+// origin + x * across + y * down, each a step of whole source pixels in x and y.
+struct SourceSteps {
+    Point origin;
+    Point across;
+    Point down;
+};
+
+SourceSteps StepsOf(std::int32_t width, std::int32_t height, Orientation orientation) {
     switch (orientation.Exif()) {
-        case 2: return {width - 1 - x, y};
-        case 3: return {width - 1 - x, height - 1 - y};
-        case 4: return {x, height - 1 - y};
-        case 5: return {y, x};
-        case 6: return {y, height - 1 - x};
-        case 7: return {width - 1 - y, height - 1 - x};
-        case 8: return {width - 1 - y, x};
-        default: return {x, y};
+        case 2: return {{width - 1, 0}, {-1, 0}, {0, 1}};
+        case 3: return {{width - 1, height - 1}, {-1, 0}, {0, -1}};
+        case 4: return {{0, height - 1}, {1, 0}, {0, -1}};
+        case 5: return {{0, 0}, {0, 1}, {1, 0}};
+        case 6: return {{0, height - 1}, {0, -1}, {1, 0}};
+        case 7: return {{width - 1, height - 1}, {0, -1}, {-1, 0}};
+        case 8: return {{width - 1, 0}, {0, 1}, {-1, 0}};
+        default: return {{0, 0}, {1, 0}, {0, 1}};
     }
 }
+
+// Bytes from one source pixel to the next along a step.
+std::ptrdiff_t ByteStep(const Bgr24View& from, Point step) {
+    return step.x * std::ptrdiff_t{3} + step.y * from.stride;
+}
+
+// A turn reads the source down its columns: square blocks keep the rows they touch in the
+// cache, where whole rows of a large picture would not stay.
+constexpr std::int32_t kBlock = 64;
 
 }  // namespace
 
@@ -132,14 +147,21 @@ Size OrientedSize(Size stored, Orientation orientation) {
 }
 
 void OrientPixels(const Bgr24View& from, const Bgr24View& to, Orientation orientation) {
-    for (std::int32_t y = 0; y < to.height; ++y) {
-        std::uint8_t* out = to.Row(y);
-        for (std::int32_t x = 0; x < to.width; ++x, out += 3) {
-            const Point source = SourceOf(x, y, from.width, from.height, orientation);
-            const std::uint8_t* in = from.At(source.x, source.y);
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
+    const SourceSteps steps = StepsOf(from.width, from.height, orientation);
+    const std::ptrdiff_t across = ByteStep(from, steps.across);
+    const std::ptrdiff_t down = ByteStep(from, steps.down);
+    const std::uint8_t* origin = from.At(steps.origin.x, steps.origin.y);
+    const std::int32_t block = orientation.SwapsSides() ? kBlock : to.width;
+    for (std::int32_t left = 0; left < to.width; left += block) {
+        const std::int32_t right = std::min(to.width, left + block);
+        for (std::int32_t y = 0; y < to.height; ++y) {
+            std::uint8_t* out = to.At(left, y);
+            const std::uint8_t* in = origin + y * down + left * across;
+            for (std::int32_t x = left; x < right; ++x, out += 3, in += across) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+            }
         }
     }
 }

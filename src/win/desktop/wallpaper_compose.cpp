@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 
 #include "core/codecs/jpeg_scale.h"
 #include "core/compose.h"
 #include "core/row_gate.h"
+#include "core/stand_in.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/files/file_kind.h"
 #include "win/imaging/image_files.h"
@@ -68,6 +70,16 @@ void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams&
     ComposeOnto(dest, source, {source.Width(), source.Height()}, params, screen);
 }
 
+// Drawn in bands, as while a JPEG is decoded: the bands give the points where it can stop.
+bool ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
+                      const TMyScreen& screen, const std::atomic<bool>& stop) {
+    Bitmap fresh;
+    ComposeOnto(fresh, source, {source.Width(), source.Height()}, params, screen,
+                [&stop](std::int32_t) { return !stop.load(); });
+    dest = std::move(fresh);
+    return !stop.load();
+}
+
 void ComposeWallpaper(Bitmap& dest, const WallpaperSource& source, const WallpaperParams& params,
                       const TMyScreen& screen) {
     ComposeOnto(dest, source.pixels, source.fullSize, params, screen);
@@ -91,7 +103,8 @@ std::optional<WallpaperSource> LoadWallpaperSource(const std::wstring& path,
 
 // Decoding a JPEG takes one processor and cannot be shared out: the decoder thread opens
 // the rows as it goes, and the monitors are drawn in bands on the other processors as
-// their rows arrive. The thread is joined even when drawing throws.
+// their rows arrive. Once every monitor is drawn the decoder stops: the rows below those
+// the monitors show are not decoded. The thread is joined even when drawing throws.
 LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
                                       const WallpaperParams& params, const TMyScreen& screen) {
     if (!IsJpegFile(path)) {
@@ -102,17 +115,21 @@ LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
     }
     WallpaperSource source;
     RowGate gate;
+    std::atomic<bool> drawn = false;
     bool decoded = false;
     std::jthread decoder([&] {
         decoded = DecodeJpegScaledInPlace(source.pixels, path, SmallestScaleFor(params, screen),
-                                          source.fullSize,
-                                          [&gate](std::int32_t rows) { gate.Open(rows); });
+                                          source.fullSize, [&gate, &drawn](std::int32_t rows) {
+                                              gate.Open(rows);
+                                              return !drawn.load();
+                                          });
         gate.End();
     });
     if (gate.Await(0)) {
         ComposeOnto(dest, source.pixels, source.fullSize, params, screen,
                     [&gate](std::int32_t rows) { return gate.Await(rows); });
     }
+    drawn = true;
     decoder.join();
     return {decoded ? LoadStatus::Loaded : LoadStatus::Unreadable, L"JPEG"};
 }
@@ -122,6 +139,21 @@ void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
     const std::wstring path = fileName.empty() ? GetWallpaperFileName() : fileName;
     if (!IsFile(path) || !ComposeWallpaperFromSource(dest, path, params, screen))
         ComposeWallpaper(dest, Bitmap(), params, screen);
+}
+
+Bitmap ComposeStandIn(const Bitmap& reduced, Size fullSize, const WallpaperParams& params,
+                      const TMyScreen& screen, double scale) {
+    GdiFlush();
+    std::optional<Bitmap> converted;
+    const Bgr24View from = Pixels24(reduced, converted);
+    const TMyScreen scaled = ScaledScreen(screen, scale);
+    Bitmap standIn(scaled.DesktopWidth(), scaled.DesktopHeight());
+    WallpaperParams resolved = params;
+    resolved.BackgroundColor = ResolveColor(params.BackgroundColor);
+    resolved.OutsideColor = ResolveColor(params.OutsideColor);
+    DrawMonitorsScaled(standIn.Pixels(), from, fullSize, resolved, screen, scale);
+    standIn.SetBrushColor(params.BackgroundColor);
+    return standIn;
 }
 
 void MakeWallpaperFileImage(Bitmap& dest, const Bitmap& composed, Color fillColor,

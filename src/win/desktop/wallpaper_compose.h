@@ -1,6 +1,7 @@
 #pragma once
 // Desktop-wide wallpaper images on bitmaps: the composed image of one source in a style,
 // the wallpaper file image the system tiles, and tiling a bitmap with a picture.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,12 @@ namespace tessera::win {
 // the desktop's size is drawn over in place.
 void ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
                       const TMyScreen& screen);
+
+// ComposeWallpaper with the same pixels into a new bitmap, for a thread that may be told to
+// stop: drawing ends between two bands of rows once `stop` is set, and false says that
+// `dest` holds part of the image only.
+bool ComposeWallpaper(Bitmap& dest, const Bitmap& source, const WallpaperParams& params,
+                      const TMyScreen& screen, const std::atomic<bool>& stop);
 
 // A picture read for composing only, its full-size pixels not kept: a JPEG may have been
 // decoded at a reduced scale, and is placed at its full size all the same.
@@ -53,6 +60,13 @@ LoadResult ComposeWallpaperFromSource(Bitmap& dest, const std::wstring& path,
 // decoded as LoadWallpaperSource decodes it.
 void ComposeWallpaperFromFile(Bitmap& dest, const std::wstring& fileName,
                               const WallpaperParams& params, const TMyScreen& screen);
+
+// A stand-in for ComposeWallpaper's image of a picture while that is made: the same layout
+// at `scale` (0 < scale <= 1) of the desktop (ScaledScreen), drawn from `reduced`, a
+// reduction of the picture, whose full size is `fullSize`. Its brush colour is the
+// background colour.
+Bitmap ComposeStandIn(const Bitmap& reduced, Size fullSize, const WallpaperParams& params,
+                      const TMyScreen& screen, double scale);
 
 // `dest` becomes a 24-bit desktop-sized image filled with `fillColor`, with every monitor's
 // part of `composed` where a system that tiles from `anchor` shows it.

@@ -81,10 +81,34 @@ bool PasteBitmap(Bitmap& bitmap) {
     return true;
 }
 
-// Each orientation by its EXIF number. The two that mirror about a diagonal turn and then
-// mirror in two calls: for Rotate90FlipX and Rotate270FlipX Wine's GDI+ gives the other
-// diagonal than Windows documents, and the two steps mean the same everywhere.
+namespace {
+
+// A 24-bit bitmap is turned on its pixels into a new one, which takes its place with the
+// canvas state; running out of memory leaves it as it was.
+bool TurnPixels(Bitmap& bitmap, codecs::Orientation turn) {
+    try {
+        const Size size = codecs::OrientedSize({bitmap.Width(), bitmap.Height()}, turn);
+        Bitmap turned(size.width, size.height);
+        GdiFlush();
+        codecs::OrientPixels(bitmap.Pixels(), turned.Pixels(), turn);
+        turned.SetBrushColor(bitmap.BrushColor());
+        turned.SetTransparent(bitmap.Transparent(), bitmap.TransparentColor());
+        bitmap = std::move(turned);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// Each orientation by its EXIF number: a 24-bit picture on its pixels, any other through
+// GDI+. There the two that mirror about a diagonal turn and then mirror in two calls: for
+// Rotate90FlipX and Rotate270FlipX Wine's GDI+ gives the other diagonal than Windows
+// documents, and the two steps mean the same everywhere.
 bool TurnBitmap(Bitmap& bitmap, codecs::Orientation turn) {
+    if (bitmap.Empty()) return false;
+    if (bitmap.Format() == PixelFormat::Bgr24) return TurnPixels(bitmap, turn);
     struct Steps {
         RotateFlipCode code;
         bool thenMirror;

@@ -30,8 +30,9 @@ bool LoadJpegToBitmap(Bitmap& bitmap, const std::wstring& path);
 bool LoadJpegScaledToBitmap(Bitmap& bitmap, const std::wstring& path,
                             const codecs::JpegScalePicker& pickEighths, Size& fullSize);
 // The same for a picture that another thread draws from while it is decoded: `bitmap` is
-// allocated as soon as the header is read and filled row by row as `rowsDone` reports;
-// when decoding fails it keeps what was decoded.
+// allocated as soon as the header is read and filled row by row as `rowsDone` reports,
+// until it answers that no more rows are wanted; when decoding fails it keeps what was
+// decoded.
 bool DecodeJpegScaledInPlace(Bitmap& bitmap, const std::wstring& path,
                              const codecs::JpegScalePicker& pickEighths, Size& fullSize,
                              const codecs::RowsDone& rowsDone);

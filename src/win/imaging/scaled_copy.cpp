@@ -1,6 +1,9 @@
 #include "win/imaging/scaled_copy.h"
 
+#include <algorithm>
+
 #include "core/resample.h"
+#include "core/zoom.h"
 
 namespace tessera::win {
 
@@ -16,6 +19,14 @@ Bitmap ScaledCopy(const Bitmap& bitmap, Size size) {
     StretchBlt(copy.Dc(), 0, 0, size.width, size.height, bitmap.Dc(), 0, 0, bitmap.Width(),
                bitmap.Height(), SRCCOPY);
     return copy;
+}
+
+// A bitmap drawn through GDI a moment ago is read once GDI has finished.
+Bitmap ReducedCopy(const Bitmap& bitmap, Size bounds) {
+    if (bitmap.Width() <= bounds.width && bitmap.Height() <= bounds.height) return bitmap.Clone();
+    GdiFlush();
+    const Size fitted = FitSizeOf({bitmap.Width(), bitmap.Height()}, bounds);
+    return ScaledCopy(bitmap, {std::max(1, fitted.width), std::max(1, fitted.height)});
 }
 
 }  // namespace tessera::win

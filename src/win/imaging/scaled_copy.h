@@ -9,4 +9,8 @@ namespace tessera::win {
 // through GDI's halftone stretch. An empty bitmap or size gives an empty copy.
 Bitmap ScaledCopy(const Bitmap& bitmap, Size size);
 
+// A copy no larger than `bounds`, its aspect kept (one that fits is copied as it is): what
+// stand-ins of a large picture are drawn from.
+Bitmap ReducedCopy(const Bitmap& bitmap, Size bounds);
+
 }  // namespace tessera::win
