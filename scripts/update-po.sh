@@ -10,8 +10,8 @@
 #                                       its placeholders differ from the Japanese text's
 #
 # Texts also come from the version resource (its description, shown by the version dialog)
-# and from po/pending.pot, the texts of code that does not look its texts up yet; a text
-# moves from there into the sources when its code calls Tr. Every text may hold the
+# and, while code is being converted, from po/pending.pot: the texts of code that does not
+# look its texts up yet (none now). Every text may hold the
 # placeholders %1 to %9 (Tr(text, values...)); msgfmt --check makes sure that a
 # translation keeps them.
 #

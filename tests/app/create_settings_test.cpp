@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/app_fixture.h"
 #include "app/create_helpers.h"
 #include "win/imaging/image_formats.h"
+#include "win/text/interface_texts.h"
 
 namespace tessera::testing {
 namespace {
@@ -25,6 +28,13 @@ protected:
     }
     static int TabAreaHeight(TApp_TOOLWallpaperCreate& page) {
         return page.Tabs().Area().ClientSize().height;
+    }
+    // The open dialog's filter from the entry it starts on.
+    static std::wstring_view ChosenFilter(const win::TMyOpenFileDialog& dialog) {
+        std::wstring_view rest = dialog.Filter;
+        for (int i = 1; i < dialog.FilterIndex; ++i)
+            rest = rest.substr(rest.find(L'|', rest.find(L'|') + 1) + 1);
+        return rest;
     }
 };
 
@@ -111,13 +121,22 @@ TEST_F(CreateSettingsTest, AStoredFilterIndexKeepsItsFormat) {
     for (const Case& c : cases) {
         WriteFileBytes(settings_, "[WALLPAPERCREATE_Dialog]\r\nOpenFilterIndex=" +
                                       std::to_string(c.stored) + "\r\n");
-        TApp_TOOLWallpaperCreate& page = StartPage();
-        const win::TMyOpenFileDialog& dialog = page.Dialogs().Dialog_Open;
-        std::wstring_view rest = dialog.Filter;
-        for (int i = 1; i < dialog.FilterIndex; ++i)
-            rest = rest.substr(rest.find(L'|', rest.find(L'|') + 1) + 1);
-        EXPECT_TRUE(rest.starts_with(c.entry)) << c.stored;
+        EXPECT_TRUE(ChosenFilter(StartPage().Dialogs().Dialog_Open).starts_with(c.entry))
+            << c.stored;
         Close();
+    }
+}
+
+// In English the combined entries carry their names translated: the stored numbers name
+// them all the same, read and written.
+TEST_F(CreateSettingsTest, AStoredFilterIndexNamesTheCombinedEntriesInEnglish) {
+    const win::InterfaceTexts english(InterfaceLanguage::English);
+    for (const auto& [stored, entry] : {std::pair{6, L"All Images ("}, {7, L"All Files (*.*)"}}) {
+        const std::string line = "OpenFilterIndex=" + std::to_string(stored) + "\r\n";
+        WriteFileBytes(settings_, "[WALLPAPERCREATE_Dialog]\r\n" + line);
+        EXPECT_TRUE(ChosenFilter(StartPage().Dialogs().Dialog_Open).starts_with(entry)) << stored;
+        Close();
+        EXPECT_NE(ReadFileBytes(settings_).find(line), std::string::npos) << stored;
     }
 }
 

@@ -46,11 +46,14 @@ TEST(CreateSaveNames, TheSourceGetsTheChosenEntrysExtensionUnlessItHasIt) {
         EXPECT_EQ(app::SourceSaveName(c.name, c.filterIndex), c.saved) << c.name << c.filterIndex;
 }
 
-TEST(CreateSaveNames, ADialogTitleIsTheCaptionUpToItsFirstBracket) {
+// Up to the access key's bracket, or without the key marked in the text and the ellipsis.
+TEST(CreateSaveNames, ADialogTitleIsTheCaptionWithoutItsAccessKey) {
     EXPECT_EQ(app::DialogTitleOf(L"壁紙に設定(&W)..."), L"壁紙に設定");
     EXPECT_EQ(app::DialogTitleOf(L"壁紙用に保存(&A)..."), L"壁紙用に保存");
     EXPECT_EQ(app::DialogTitleOf(L"(&A) 保存"), L"(&A) 保存");
     EXPECT_EQ(app::DialogTitleOf(L"保存"), L"保存");
+    EXPECT_EQ(app::DialogTitleOf(L"Set as &Wallpaper..."), L"Set as Wallpaper");
+    EXPECT_EQ(app::DialogTitleOf(L"Save Wallpaper Image &As..."), L"Save Wallpaper Image As");
 }
 
 class CreateWallpaperActionsTest : public MainWindowTest {

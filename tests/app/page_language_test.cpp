@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,41 @@ TEST_F(PageLanguageTest, InEnglishTheSelectionPageShowsNoJapanese) {
     EXPECT_TRUE(shows(L"menu", L"Automatic"));
     EXPECT_TRUE(shows(L"menu", L"Japanese"));
     EXPECT_TRUE(shows(L"hint", L"Apply the loaded image as the wallpaper"));
+}
+
+// The creation page's menus and pop-up menus with the entries built for each monitor, its
+// actions' captions and hints (the tool bar's tips and the status bar show them) and the
+// apply list, which shows the apply entries without their access keys. (The tabs, the
+// preview's caption, the image grids' hints and the layout lists, which the style, origin
+// and position sub-menus repeat, are made by code not translated yet.)
+TEST_F(PageLanguageTest, InEnglishTheCreationPagesMenusAndHintsShowNoJapanese) {
+    const win::InterfaceTexts english(InterfaceLanguage::English);
+    app::TApp_TOOLWallpaper& window =
+        Start(FixedMonitorSource({Rect{0, 0, 1920, 1080}, Rect{-1280, 0, 0, 1024}}));
+    app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
+    RunCommand(page, app::CreateCommand::FileNewBackground);
+    PumpMessages();
+    app::LayoutControls& controls = page.Layout().Controls();
+    std::vector<std::wstring> layoutEntries;
+    for (ui::ComboBox* list :
+         {&controls.StyleList(), &controls.OriginList(), &controls.PositionList()})
+        std::ranges::move(ListEntries(*list), std::back_inserter(layoutEntries));
+    std::vector<ShownText> texts;
+    for (ShownText& text : ComponentTexts(page)) {
+        if (text.where != L"hint" &&
+            std::ranges::find(layoutEntries, text.text) == layoutEntries.end())
+            texts.push_back(std::move(text));
+    }
+    for (const ShownText& japanese : JapaneseTexts(texts)) ADD_FAILURE() << japanese;
+    const auto shows = [&](const wchar_t* where, const wchar_t* text) {
+        return std::ranges::any_of(texts, [&](const ShownText& shown) {
+            return shown.where == where && shown.text == text;
+        });
+    };
+    EXPECT_TRUE(shows(L"menu", L"&2 Monitor 2..."));
+    EXPECT_TRUE(shows(L"action hint", L"Save the monitor image under a new name"));
+    EXPECT_EQ(ListEntries(page.Layout().Controls().ApplyList()),
+              (std::vector<std::wstring>{L"All Monitors", L"Monitor 1", L"Monitor 2"}));
 }
 
 // The choice is kept in the settings file and applies from the next start: the user is

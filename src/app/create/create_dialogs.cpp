@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "win/desktop/system_wallpaper.h"
 #include "win/imaging/image_formats.h"
 #include "win/system/special_folders.h"
@@ -12,7 +13,6 @@ namespace tessera::app {
 namespace {
 
 constexpr wchar_t kSection[] = L"WALLPAPERCREATE_Dialog";
-constexpr wchar_t kBitmapFilter[] = L"BMP (*.bmp)|*.bmp|すべて (*.*)|*.*";
 
 // The open dialog's entries by the number the settings file keeps for them: 1 to 7 are
 // the entries of the dialog before it listed every format with "すべての画像" first, so
@@ -32,6 +32,12 @@ constexpr std::wstring_view kStoredOpenEntries[] = {L"BMP",
                                                     L"JPEG XR"};
 constexpr int kStoredAllImages = 6;
 
+// The name the dialog's entry carries: the combined entries' names are translated.
+std::wstring EntryName(std::wstring_view stored) {
+    const bool combined = stored == codecs::kAllImagesName || stored == codecs::kAllFilesName;
+    return combined ? Tr(stored) : std::wstring(stored);
+}
+
 }  // namespace
 
 // Every dialog starts in the user's pictures folder; the wallpaper dialog proposes the
@@ -39,7 +45,7 @@ constexpr int kStoredAllImages = 6;
 CreateDialogs::CreateDialogs()
     : openEntries_(codecs::OpenFilterEntries(win::ReadableImageFormats())) {
     const std::wstring pictures = win::PictureFolder();
-    Dialog_Open.Title = L"壁紙読み込み";
+    Dialog_Open.Title = Tr(L"壁紙読み込み");
     Dialog_Open.Filter = codecs::FilterText(openEntries_);
     Dialog_Open.FilterIndex = 1;
     Dialog_Open.Options |= win::ofAllowMultiSelect;
@@ -47,8 +53,8 @@ CreateDialogs::CreateDialogs()
     Dialog_Save.Filter = codecs::FilterText(codecs::SaveFilterEntries(win::WritableImageFormats()));
     Dialog_Save.Options |= win::ofOverwritePrompt;
     Dialog_Save.InitialDir = pictures;
-    Dialog_SetWallpaper.Title = L"壁紙ファイルとして保存";
-    Dialog_SetWallpaper.Filter = kBitmapFilter;
+    Dialog_SetWallpaper.Title = Tr(L"壁紙ファイルとして保存");
+    Dialog_SetWallpaper.Filter = L"BMP (*.bmp)|*.bmp|" + Tr(L"すべて (*.*)") + L"|*.*";
     Dialog_SetWallpaper.Options |= win::ofOverwritePrompt;
     Dialog_SetWallpaper.InitialDir = pictures;
     Dialog_SetWallpaper.SetFileName(win::GetWallpaperFileName());
@@ -72,7 +78,8 @@ std::array<CreateDialogs::FolderKey, 4> CreateDialogs::FolderKeys() {
 // opens on "すべての画像".
 int CreateDialogs::OpenIndexOfStored(int stored) const {
     if (stored < 1 || stored > static_cast<int>(std::size(kStoredOpenEntries))) return 1;
-    const int index = codecs::FilterIndexOfName(openEntries_, kStoredOpenEntries[stored - 1]);
+    const int index =
+        codecs::FilterIndexOfName(openEntries_, EntryName(kStoredOpenEntries[stored - 1]));
     return index > 0 ? index : 1;
 }
 
@@ -82,7 +89,7 @@ int CreateDialogs::StoredOfOpenIndex(int index) const {
     if (index < 1 || index > static_cast<int>(openEntries_.size())) return kStoredAllImages;
     const std::wstring& name = openEntries_[index - 1].name;
     for (std::size_t i = 0; i < std::size(kStoredOpenEntries); ++i) {
-        if (kStoredOpenEntries[i] == name) return static_cast<int>(i) + 1;
+        if (EntryName(kStoredOpenEntries[i]) == name) return static_cast<int>(i) + 1;
     }
     return kStoredAllImages;
 }

@@ -1,7 +1,9 @@
 #include "app/create/layout_menus.h"
 
-#include <cwchar>
+#include <cwctype>
 #include <stdexcept>
+
+#include "core/text/translation.h"
 
 namespace tessera::app {
 namespace {
@@ -12,33 +14,40 @@ using Slot = CreateMenuSlot;
 // or more monitors), then one per monitor numbered from 1.
 struct MonitorEntries {
     const wchar_t* all;
-    const wchar_t* each;  // with the monitor's number twice
+    const wchar_t* each;  // %1 the monitor's number, %2 the access key (the same number)
     const wchar_t* namePrefix;
 };
-constexpr MonitorEntries kApplyEntries{L"すべてのモニターを適用(&0)", L"モニター%d を適用(&%d)",
+constexpr MonitorEntries kApplyEntries{TrLater(L"すべてのモニターを適用(&0)"),
+                                       TrLater(L"モニター%1 を適用(&%2)"),
                                        L"__MenuItem_MonitorSet"};
-constexpr MonitorEntries kCopyEntries{
-    L"モニター画像をコピー(&0)", L"モニター%d の画像をコピー(&%d)", L"__MenuItem_EditCopyMonitor"};
-constexpr MonitorEntries kSaveEntries{L"モニター画像に名前をつけて保存(&0)...",
-                                      L"モニター%d の画像に名前をつけて保存(&%d)...",
+constexpr MonitorEntries kCopyEntries{TrLater(L"モニター画像をコピー(&0)"),
+                                      TrLater(L"モニター%1 の画像をコピー(&%2)"),
+                                      L"__MenuItem_EditCopyMonitor"};
+constexpr MonitorEntries kSaveEntries{TrLater(L"モニター画像に名前をつけて保存(&0)..."),
+                                      TrLater(L"モニター%1 の画像に名前をつけて保存(&%2)..."),
                                       L"__MenuItem_SelMonitor"};
 
 std::vector<std::wstring> MonitorCaptions(const MonitorEntries& entries, int monitorCount) {
     std::vector<std::wstring> captions;
-    if (monitorCount >= 2) captions.emplace_back(entries.all);
-    for (int k = 1; k <= monitorCount; ++k) {
-        wchar_t caption[96];
-        std::swprintf(caption, std::size(caption), entries.each, k, k);
-        captions.emplace_back(caption);
-    }
+    if (monitorCount >= 2) captions.push_back(Tr(entries.all));
+    for (int k = 1; k <= monitorCount; ++k) captions.push_back(Tr(entries.each, k, k));
     return captions;
+}
+
+// The length of a numbered entry's key written in front, as English menus do: "&12 " in
+// "&12 Monitor 12"; 0 for any other caption.
+std::size_t LeadingNumberKey(const std::wstring& caption) {
+    if (caption.empty() || caption[0] != L'&') return 0;
+    std::size_t end = 1;
+    while (end < caption.size() && iswdigit(caption[end])) ++end;
+    return end > 1 && end < caption.size() && caption[end] == L' ' ? end + 1 : 0;
 }
 
 }  // namespace
 
 std::wstring WithoutAccessKey(const std::wstring& caption) {
     std::wstring text;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
+    for (std::size_t i = LeadingNumberKey(caption); i < caption.size(); ++i) {
         const bool group = caption[i] == L'(' && i + 3 < caption.size() && caption[i + 1] == L'&' &&
                            caption[i + 3] == L')';
         if (group) {

@@ -72,7 +72,8 @@ private:
     LayoutMenuParents menus_;
 };
 
-// A caption without its access key: "(&1)" goes whole, any other "&" alone.
+// A caption without its access key: "(&1)" and a numbered entry's leading "&1 " go whole,
+// any other "&" alone.
 std::wstring WithoutAccessKey(const std::wstring& caption);
 
 }  // namespace tessera::app

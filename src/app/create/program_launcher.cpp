@@ -4,6 +4,7 @@
 
 #include "core/codecs/image_format.h"
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "core/text_compare.h"
 #include "win/files/file_kind.h"
 #include "win/system/keys.h"
@@ -37,9 +38,10 @@ ProgramLauncher::ProgramLauncher(ui::Form& page, ui::Menu& mainMenu, ProgramActi
       dialog_(dialog) {
     mainMenu_.EnsureSubMenu(CreateMenuSlot::ProgramRemoval);
     actions_.add.onExecute = [this] { Action_ProgramAddExecute(); };
-    dialog_.Title = L"プログラムを追加...";
-    dialog_.Filter =
-        L"プログラム (*.exe;*.com;*.lnk;*.bat)|*.exe;*.com;*.lnk;*.bat|すべてのファイル (*.*)|*.*";
+    dialog_.Title = Tr(L"プログラムを追加...");
+    // The entries' names are translated; their patterns are the same in every language.
+    dialog_.Filter = Tr(L"プログラム") + L" (*.exe;*.com;*.lnk;*.bat)|*.exe;*.com;*.lnk;*.bat|" +
+                     Tr(L"すべてのファイル") + L" (*.*)|*.*";
     dialog_.Options |= win::ofPathMustExist | win::ofFileMustExist | win::ofNoDereferenceLinks;
     dialog_.InitialDir = ProgramFilesFolder();
 }
@@ -104,7 +106,7 @@ void ProgramLauncher::Action_ProgramAddExecute() {
     const std::wstring upper = LocaleUpperCase(chosen);
     for (const std::wstring& path : list) {
         if (LocaleUpperCase(path) != upper) continue;
-        win::ShowInfo(ExtractFileName(chosen) + L"\rは登録済みです");
+        win::ShowInfo(Tr(L"%1\rは登録済みです", ExtractFileName(chosen)));
         return;
     }
     list.push_back(chosen);
@@ -114,7 +116,7 @@ void ProgramLauncher::Action_ProgramAddExecute() {
 // Every entry with the same path is asked about; the menus are rebuilt either way.
 void ProgramLauncher::Action_ProgramDelExecute(const ui::MenuItem& entry) {
     const std::wstring upper = LocaleUpperCase(entry.hint);
-    const std::wstring question = ExtractFileName(entry.hint) + L"\rをリストから削除しますか";
+    const std::wstring question = Tr(L"%1\rをリストから削除しますか", ExtractFileName(entry.hint));
     std::vector<std::wstring> kept;
     for (const std::wstring& path : Programs()) {
         if (LocaleUpperCase(path) == upper && win::AskYesNo(question) == IDYES) continue;

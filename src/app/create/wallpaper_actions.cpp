@@ -7,6 +7,7 @@
 #include "core/codecs/image_format.h"
 #include "core/compose.h"
 #include "core/file_names.h"
+#include "core/text/translation.h"
 #include "win/desktop/wallpaper_compose.h"
 #include "win/imaging/image_files.h"
 #include "win/system/prompts.h"
@@ -26,16 +27,24 @@ std::wstring ExtensionOfFilterEntry(const std::wstring& name, int filterIndex) {
 }
 
 void ReportSaveFailure(const std::wstring& name) {
-    win::ShowInfo(name + L"\r保存できませんでした");
+    win::ShowInfo(Tr(L"%1\r保存できませんでした", name));
 }
 
 }  // namespace
 
-// A caption that starts with "(" or has none is the title as it stands.
+// A caption that starts with "(" is the title as it stands. Without a bracket the access
+// key is marked inside the text, as English captions do: "Set as &Wallpaper..." gives
+// "Set as Wallpaper".
 std::wstring DialogTitleOf(const std::wstring& caption) {
     const std::size_t bracket = caption.find(L'(');
-    if (bracket == std::wstring::npos || bracket == 0) return caption;
-    return caption.substr(0, bracket);
+    if (bracket == 0) return caption;
+    if (bracket != std::wstring::npos) return caption.substr(0, bracket);
+    std::wstring title;
+    for (const wchar_t c : caption) {
+        if (c != L'&') title.push_back(c);
+    }
+    if (title.ends_with(L"...")) title.resize(title.size() - 3);
+    return title;
 }
 
 // The entry's extension is appended unless the name ends with it in any case: a name in
@@ -90,12 +99,12 @@ void SetWallpaperFile(win::TMySaveFileDialog& dialog, const win::WallpaperImage&
             switch (result.outcome) {
                 case Published:
                 case Cancelled: return;
-                case WriteFailed: text = name + L"\r保存できませんでした"; break;
-                case RegisterFailed: text = name + L"\r壁紙に設定できませんでした"; break;
+                case WriteFailed: text = Tr(L"%1\r保存できませんでした", name); break;
+                case RegisterFailed: text = Tr(L"%1\r壁紙に設定できませんでした", name); break;
                 case Superseded:
                 case LockBusy:
-                    text = name + L"\r壁紙に設定できませんでした\r" +
-                           win::RefusalReason(result.outcome);
+                    text = Tr(L"%1\r壁紙に設定できませんでした\r%2", name,
+                              win::RefusalReason(result.outcome));
                     break;
             }
             work.WhenIdle([text] { win::ShowInfo(text); });
@@ -104,7 +113,7 @@ void SetWallpaperFile(win::TMySaveFileDialog& dialog, const win::WallpaperImage&
 
 void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChild& page) {
     dialog.SetFileName(page.SourceFileName());
-    dialog.Title = L"元画像に名前をつけて保存";
+    dialog.Title = Tr(L"元画像に名前をつけて保存");
     if (!CreateDialogs::Choose(dialog)) return;
     const std::wstring name = SourceSaveName(dialog.FileName(), dialog.FilterIndex);
     if (!win::SaveImageFile(page.SourceImage(), name)) ReportSaveFailure(name);
@@ -113,7 +122,7 @@ void SaveSourceImage(win::TMySaveFileDialog& dialog, const TApp_TOOLWallpaperChi
 // The name is used as chosen: without an extension the writer knows, saving fails.
 void SaveMonitorImage(win::TMySaveFileDialog& dialog, const win::Bitmap& monitorImage, int k,
                       const TMyScreen& screen) {
-    dialog.Title = L"モニター画像に名前をつけて保存";
+    dialog.Title = Tr(L"モニター画像に名前をつけて保存");
     if (!CreateDialogs::Choose(dialog)) return;
     const std::wstring name = dialog.FileName();
     if (!win::SaveImageFile(MonitorImagePart(monitorImage, k, screen), name))
