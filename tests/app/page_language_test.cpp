@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
