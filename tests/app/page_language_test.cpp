@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -101,29 +100,19 @@ TEST_F(PageLanguageTest, InEnglishTheSelectionPageShowsNoJapanese) {
     EXPECT_TRUE(shows(L"hint", L"Apply the loaded image as the wallpaper"));
 }
 
-// The creation page's menus and pop-up menus with the entries built for each monitor, its
-// actions' captions and hints (the tool bar's tips and the status bar show them) and the
-// apply list, which shows the apply entries without their access keys. (The tabs, the
-// preview's caption, the image grids' hints and the layout lists, which the style, origin
-// and position sub-menus repeat, are made by code not translated yet.)
-TEST_F(PageLanguageTest, InEnglishTheCreationPagesMenusAndHintsShowNoJapanese) {
+// The creation page with an image tab: its controls, tabs and previews' captions, its menus
+// and pop-up menus with the entries built for each monitor, its actions' captions and hints
+// (the tool bar's tips and the status bar show them), the image grids' hints and the apply
+// list, which shows the apply entries without their access keys.
+TEST_F(PageLanguageTest, InEnglishTheCreationPageShowsNoJapanese) {
     const win::InterfaceTexts english(InterfaceLanguage::English);
     app::TApp_TOOLWallpaper& window =
         Start(FixedMonitorSource({Rect{0, 0, 1920, 1080}, Rect{-1280, 0, 0, 1024}}));
     app::TApp_TOOLWallpaperCreate& page = *window.CreatePage();
     RunCommand(page, app::CreateCommand::FileNewBackground);
     PumpMessages();
-    app::LayoutControls& controls = page.Layout().Controls();
-    std::vector<std::wstring> layoutEntries;
-    for (ui::ComboBox* list :
-         {&controls.StyleList(), &controls.OriginList(), &controls.PositionList()})
-        std::ranges::move(ListEntries(*list), std::back_inserter(layoutEntries));
-    std::vector<ShownText> texts;
-    for (ShownText& text : ComponentTexts(page)) {
-        if (text.where != L"hint" &&
-            std::ranges::find(layoutEntries, text.text) == layoutEntries.end())
-            texts.push_back(std::move(text));
-    }
+    std::vector<ShownText> texts = ShownTexts(window.Handle());
+    for (ShownText& text : ComponentTexts(page)) texts.push_back(std::move(text));
     for (const ShownText& japanese : JapaneseTexts(texts)) ADD_FAILURE() << japanese;
     const auto shows = [&](const wchar_t* where, const wchar_t* text) {
         return std::ranges::any_of(texts, [&](const ShownText& shown) {

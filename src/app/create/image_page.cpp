@@ -90,7 +90,7 @@ void TApp_TOOLWallpaperChild::Panel_ImageBaseResize() {
 // Each pane holds its own grid and caption: the caption follows the grid's size and zoom.
 void TApp_TOOLWallpaperChild::Panel_SourceResize(ui::PreviewPane& pane) {
     const wchar_t* title = &pane == &sourcePane_ ? kSource.title : kMonitor.title;
-    pane.Caption().SetText(PreviewCaption(title, pane.Grid()));
+    pane.Caption().SetText(PreviewCaption(Tr(title), pane.Grid()));
 }
 
 void TApp_TOOLWallpaperChild::RewriteCaption(const ui::PreviewGrid& grid) {

@@ -59,7 +59,7 @@ bool LayoutControls::Create(HWND body) {
         return false;
     const HWND parent = panel_.Handle();
     const RECT none{};
-    const bool created = styleLabel_.Create(parent, L"ｽﾀｲﾙ", none) &&
+    const bool created = styleLabel_.Create(parent, Tr(L"ｽﾀｲﾙ"), none) &&
                          style_.Create(parent, none, ui::ComboKind::DropDown) &&
                          originLabel_.Create(parent, Tr(L"基準"), none) &&
                          origin_.Create(parent, none, ui::ComboKind::DropDown) &&
