@@ -12,6 +12,7 @@
 #include "support/screen_capture.h"
 #include "win/imaging/bitmap.h"
 #include "win/imaging/image_files.h"
+#include "win/text/interface_texts.h"
 
 namespace tessera::testing {
 namespace {
@@ -38,10 +39,14 @@ RECT InWindow(HWND control, int index, const Rect& window) {
 }
 
 // The picture of the README: three pictures opened in three tabs through the page's own
-// open command, each applied to one monitor of the wallpaper image. Saved as
-// screenshot.png beside the test program (scripts/screenshots.sh copies it to docs/).
-TEST_F(MainWindowTest, TheMainWindowShowsThreeImageTabsAndTheLayoutGroup) {
-    if (CurrentLayout().name != "three") GTEST_SKIP() << "runs on the three-monitor layout";
+// open command, each applied to one monitor of the wallpaper image. Saved beside the test
+// program (scripts/screenshots.sh copies it to docs/).
+class ReadmeScreenshotTest : public MainWindowTest {
+protected:
+    void ShootThreeTabs(const std::wstring& picture);
+};
+
+void ReadmeScreenshotTest::ShootThreeTabs(const std::wstring& picture) {
     const std::wstring evening = folder_.File(L"夕焼け.jpeg");
     const std::wstring day = folder_.File(L"草原.jpeg");
     const std::wstring dusk = folder_.File(L"黄昏.jpeg");
@@ -65,7 +70,7 @@ TEST_F(MainWindowTest, TheMainWindowShowsThreeImageTabsAndTheLayoutGroup) {
 
     const Rect bounds = WindowRect(window.Handle());
     const win::Bitmap shot = CaptureWindow(window.Handle());
-    EXPECT_TRUE(SavePng(shot, BesideTheProgram(L"screenshot.png")));
+    EXPECT_TRUE(SavePng(shot, BesideTheProgram(picture)));
 
     // The tabs of the main window and of the page draw their captions.
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -79,6 +84,18 @@ TEST_F(MainWindowTest, TheMainWindowShowsThreeImageTabsAndTheLayoutGroup) {
     GetWindowRect(page.ActiveImagePage()->MonitorGrid().Handle(), &monitor);
     OffsetRect(&monitor, -bounds.left, -bounds.top);
     EXPECT_GT(InkIn(shot, monitor, GetSysColor(COLOR_WINDOW)), 1000);
+}
+
+TEST_F(ReadmeScreenshotTest, TheMainWindowShowsThreeImageTabsAndTheLayoutGroup) {
+    if (CurrentLayout().name != "three") GTEST_SKIP() << "runs on the three-monitor layout";
+    ShootThreeTabs(L"screenshot.png");
+}
+
+// The same window in English, for the README.
+TEST_F(ReadmeScreenshotTest, TheMainWindowInEnglish) {
+    if (CurrentLayout().name != "three") GTEST_SKIP() << "runs on the three-monitor layout";
+    const win::InterfaceTexts english(InterfaceLanguage::English);
+    ShootThreeTabs(L"screenshot-en.png");
 }
 
 }  // namespace
