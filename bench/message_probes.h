@@ -54,9 +54,11 @@ public:
     }
     double LongestGap() const { return longestGap_; }
     double LongestWait() const { return longestWait_; }
+    int HandledCount() const { return handled_; }
 
 private:
     void Handled() {
+        ++handled_;
         const double now = NowMilliseconds();
         longestGap_ = std::max(longestGap_, now - last_);
         longestWait_ = std::max(longestWait_, now - sent_.load());
@@ -70,6 +72,7 @@ private:
     double last_ = 0;
     double longestGap_ = 0;
     double longestWait_ = 0;
+    int handled_ = 0;
 };
 
 }  // namespace tessera::bench

@@ -12,9 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "message_probes.h"
 #include "selection_page_bench.h"
 #include "stopwatch.h"
-#include "ui/message_only_window.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ using bench::TempPath;
 constexpr int kFolders = 400;
 constexpr int kFilesPerFolder = 500;
 constexpr int kSortedEntries = 100000;
-constexpr UINT kProbe = WM_APP + 10;
-
-double Now() {
-    return std::chrono::duration<double, std::milli>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Empty files: the scan reads names only.
 std::wstring CreateTree() {
@@ -52,52 +45,6 @@ std::wstring CreateTree() {
     return root;
 }
 
-// Posts a probe every 2 ms and records, on the window's thread, when each is handled.
-class Probes {
-public:
-    Probes()
-        : window_([this](UINT message, WPARAM, LPARAM) {
-              if (message == kProbe) Handled();
-          }) {}
-    void Start() {
-        longestGap_ = longestWait_ = 0;
-        last_ = Now();
-        running_ = true;
-        feeder_ = std::thread([this] {
-            while (running_) {
-                sent_ = Now();
-                window_.Post(kProbe);
-                Sleep(2);
-            }
-        });
-    }
-    void Stop() {
-        running_ = false;
-        feeder_.join();
-    }
-    double LongestGap() const { return longestGap_; }
-    double LongestWait() const { return longestWait_; }
-    int HandledCount() const { return handled_; }
-
-private:
-    void Handled() {
-        ++handled_;
-        const double now = Now();
-        longestGap_ = std::max(longestGap_, now - last_);
-        longestWait_ = std::max(longestWait_, now - sent_.load());
-        last_ = now;
-    }
-
-    ui::MessageOnlyWindow window_;
-    std::thread feeder_;
-    std::atomic<bool> running_ = false;
-    std::atomic<double> sent_ = 0;
-    double last_ = 0;
-    double longestGap_ = 0;
-    double longestWait_ = 0;
-    int handled_ = 0;
-};
-
 // The window's own loop, until the work is done.
 template <typename Done>
 void RunLoopUntil(Done done) {
@@ -111,13 +58,14 @@ void RunLoopUntil(Done done) {
 // The work may end inside a long handler (applying its result): the gap it leaves shows
 // only once the next probe has been handled.
 template <typename Done>
-void RunLoopUntilDone(Done done, const Probes& probes) {
+void RunLoopUntilDone(Done done, const bench::MessageProbes& probes) {
     RunLoopUntil(done);
     const int handled = probes.HandledCount();
     RunLoopUntil([&] { return probes.HandledCount() != handled; });
 }
 
-void BenchScan(app::TApp_TOOLWallpaperSet& page, const std::wstring& root, Probes& probes) {
+void BenchScan(app::TApp_TOOLWallpaperSet& page, const std::wstring& root,
+               bench::MessageProbes& probes) {
     TMyWStrings paths;
     paths.Add(root + L"\\");
     probes.Start();
@@ -133,7 +81,7 @@ void BenchScan(app::TApp_TOOLWallpaperSet& page, const std::wstring& root, Probe
         probes.LongestGap(), probes.LongestWait());
 }
 
-void BenchSort(app::TApp_TOOLWallpaperSet& page, Probes& probes) {
+void BenchSort(app::TApp_TOOLWallpaperSet& page, bench::MessageProbes& probes) {
     TMyWStrings& entries = page.ImageEntries();
     {
         const TMyWStringsUpdate update(entries);
@@ -177,7 +125,7 @@ void BenchCloseDuringScan(app::TApp_TOOLWallpaper& window, const std::wstring& r
 int main() {
     const bench::SelectionPageBench bench(L"tessera_responsiveness");
     const std::wstring root = CreateTree();
-    Probes probes;
+    bench::MessageProbes probes;
     if (const auto window = bench.Open()) {
         BenchScan(*window->SetPage(), root, probes);
         BenchSort(*window->SetPage(), probes);
