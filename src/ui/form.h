@@ -27,7 +27,7 @@ struct FontSpec {
     BYTE charset = SHIFTJIS_CHARSET;
 };
 
-// The font of the spec at a DPI, in the interface's language.
+// The font that `spec` describes, at a DPI, in the interface's language.
 HFONT CreateFormFont(const FontSpec& spec, UINT dpi);
 
 class Form : public Window {
